@@ -47,12 +47,23 @@ Symbol& Symbol::operator=(Symbol&& other) noexcept {
         if (handle_ != nullptr) g_object_unref(handle_);
         info_ = other.info_;
         handle_ = std::exchange(other.handle_, nullptr);
+        crisp_ = other.crisp_;
     }
     return *this;
 }
 
-bool Symbol::render(cairo_t* cr) const {
+bool Symbol::render(cairo_t* cr) {
     if (handle_ == nullptr) return false;
+    // librsvg picks each shape's antialiasing from its shape-rendering
+    // property, not from the context, so hard edges take a user style sheet.
+    bool crisp = cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE;
+    if (crisp != crisp_) {
+        static constexpr char kCrisp[] = "* { shape-rendering: crispEdges !important; }";
+        const char* css = crisp ? kCrisp : "";
+        rsvg_handle_set_stylesheet(handle_, reinterpret_cast<const guint8*>(css),
+                                   crisp ? sizeof kCrisp - 1 : 0, nullptr);
+        crisp_ = crisp;
+    }
     RsvgRectangle viewport{0, 0, info_->viewWidth, info_->viewHeight};
     GError* error = nullptr;
     cairo_save(cr);
@@ -63,6 +74,13 @@ bool Symbol::render(cairo_t* cr) const {
         if (error != nullptr) g_error_free(error);
     }
     return ok;
+}
+
+bool drawSymbol(Bitmap& target, const SymbolInfo& symbol, const DrawOptions& options) {
+    Symbol instance(symbol);
+    if (!instance.valid()) return false;
+    CairoContext cr = target.beginDraw(options);
+    return instance.render(cr.get());
 }
 
 }  // namespace platform::vector
