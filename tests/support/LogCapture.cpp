@@ -11,9 +11,13 @@ LogCapture::LogCapture(bool echo) {
     });
 }
 
-LogCapture::~LogCapture() { platform::runtime::setTraceSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    platform::runtime::setTraceSink(std::move(previous_));
+}
 
-bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 size_t LogCapture::count(std::string_view fragment) const {
     size_t n = 0;

@@ -2,10 +2,10 @@
 // storage folder per process, so tests never touch the user's data or a screen.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "support/TestPaths.h"
 

@@ -1,13 +1,17 @@
 #include "support/TestPaths.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace support {
 
-std::string assetRoot() { return BT_TEST_ASSET_ROOT; }
+std::string assetRoot() {
+    return BT_TEST_ASSET_ROOT;
+}
 
-std::string fixtureRoot() { return BT_TEST_FIXTURE_ROOT; }
+std::string fixtureRoot() {
+    return BT_TEST_FIXTURE_ROOT;
+}
 
 std::string processTempDir() {
     static const std::string dir = [] {

@@ -1,0 +1,76 @@
+#include "platform/display/TextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include "support/HeadlessDisplay.h"
+#include "support/LogCapture.h"
+
+using platform::display::Rect;
+using platform::display::Texture;
+using platform::display::TextureAtlas;
+using platform::vector::Bitmap;
+
+namespace {
+std::shared_ptr<Texture> sheet(int w, int h, double scale) {
+    Bitmap b({.width = double(w), .height = double(h)});
+    return Texture::fromBitmap(b, {.scale = scale});
+}
+}  // namespace
+
+TEST(TextureAtlas, RegionsAreDividedByTheSheetScaleAndLookedUpByExactName) {
+    support::HeadlessDisplay screen(8, 8);
+    auto s = sheet(81, 40, 0.5);
+    TextureAtlas atlas(s, R"(<TextureAtlas>
+        <SubTexture name="a" x="0" y="0" width="80" height="80"/>
+        <SubTexture name="b" x="80.5" y="0" width="80" height="80" frameX="-2" frameY="-4" frameWidth="84" frameHeight="90"/>
+        <SubTexture name="a" x="10" y="10" width="1" height="1"/>
+    </TextureAtlas>)");
+    auto b = atlas.getTexture("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->region().x, 161);
+    EXPECT_DOUBLE_EQ(b->width(), 168);
+    EXPECT_EQ(*b->frame(), (Rect{-4, -8, 168, 180}));
+    EXPECT_EQ(b->parent(), s);
+    EXPECT_EQ(atlas.getTexture("b"), b);
+    EXPECT_EQ(atlas.getTexture("a")->region(), (Rect{0, 0, 160, 160}));  // the first "a" wins
+    EXPECT_EQ(atlas.getTexture("B"), nullptr);
+    EXPECT_EQ(atlas.names(), (std::vector<std::string>{"a", "b"}));
+
+    auto half =
+        TextureAtlas::parseLayout(R"(<r><SubTexture name="q" x="80.5" y="0" width="80" height="80"/></r>)");
+    TextureAtlas atHalf(sheet(81, 40, 2), half);
+    EXPECT_DOUBLE_EQ(atHalf.getTexture("q")->region().x, 40.25);
+}
+
+TEST(TextureAtlas, BadEntriesAreSkippedWithALogLine) {
+    support::LogCapture log;
+    struct Case {
+        const char* name;
+        const char* attributes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"negative", R"(x="-1" y="0" width="4" height="4")", "x is negative"},
+        {"not a number", R"(x="1" y="zero" width="4" height="4")", "y is not a number"},
+        {"missing", R"(x="1" y="0" height="4")", "width is not a number"},
+        {"infinite", R"(x="1" y="0" width="inf" height="4")", "width is not a number"},
+        {"oversized", R"(x="1" y="0" width="4" height="99999")", "height exceeds the largest texture"},
+        {"negative frame size", R"(x="1" y="0" width="4" height="4" frameWidth="-3" frameHeight="4")",
+         "frameWidth is negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto entries =
+            TextureAtlas::parseLayout(std::string("<r><SubTexture name=\"bad\" ") + c.attributes +
+                                          "/><SubTexture name=\"good\" x=\"0\" y=\"0\" width=\"1\" "
+                                          "height=\"1\"/></r>",
+                                      16384);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, "good");
+        EXPECT_TRUE(log.contains(std::string("atlas entry \"bad\" skipped: ") + c.reason)) << log.text();
+    }
+    log.clear();
+    EXPECT_TRUE(TextureAtlas::parseLayout("not <xml").empty());
+    EXPECT_TRUE(log.contains("atlas layout is not XML"));
+}
