@@ -6,7 +6,7 @@
 // completes anyway.
 //
 //   bundle.load()->then([] { showMenu(); });
-//   future->then([](const Values& args) { ... }, {std::string("extra")});
+//   Future::delay(0.5)->then([](const Values& args) { ... }, {std::string("extra")});
 //
 // Lifecycle:
 //   | state     | edge                      | what fires                                  |
@@ -29,6 +29,10 @@
 
 #include "framework/core/async/helpers/Progress.h"
 #include "framework/core/utils/Values.h"
+
+namespace platform::display {
+class Juggler;
+}
 
 namespace emberlith::core::async {
 
@@ -60,6 +64,10 @@ public:
     static std::shared_ptr<Future> forEach(std::shared_ptr<Future> first, More... more) {
         return forEach(std::vector<std::shared_ptr<Future>>{std::move(first), std::move(more)...});
     }
+    // Completes once after delaySec: on the given juggler's time when one is
+    // given (it pauses and slows with it), else on a wall-clock timeout.
+    static std::shared_ptr<Future> delay(double delaySec, platform::display::Juggler* juggler = nullptr);
+
     // emberlith_internal: the producer side, for the framework's own classes.
     void complete(const Values& values = {});
     void sendProgress(const Progress& progress);

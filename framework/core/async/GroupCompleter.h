@@ -37,13 +37,22 @@ public:
     }
 
 private:
+    struct Member {
+        std::weak_ptr<Future> future;  // held strongly by `keep` once completed
+        const Future* raw;             // valid while `future` has not expired
+        std::shared_ptr<Future> keep;
+        bool pending = true;
+    };
+
     void add(const std::shared_ptr<Future>& member);
-    void onMemberComplete(const std::weak_ptr<Future>& member);
+    void onMemberComplete(const std::shared_ptr<Member>& member);
     void onMemberProgress(double ratio);
     void reportProgress();
 
-    std::vector<std::weak_ptr<Future>> _futures;  // pending, in order of addition
-    std::vector<std::shared_ptr<Future>> _completed;
+    // The pending members and those completed since the last append, in order
+    // of addition.
+    std::vector<std::shared_ptr<Member>> members_;
+    size_t pendingCount_ = 0;
 };
 
 }  // namespace emberlith::core::async

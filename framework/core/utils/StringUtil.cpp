@@ -9,7 +9,9 @@ namespace emberlith::core::utils {
 std::string StringUtil::interpolateSting(std::string_view msg, const std::vector<std::string>& args) {
     std::string result(msg);
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        std::string placeholder(1, '{');
+        placeholder += std::to_string(i);
+        placeholder += '}';
         size_t at = 0;
         while ((at = result.find(placeholder, at)) != std::string::npos) {
             result.replace(at, placeholder.size(), args[i]);
