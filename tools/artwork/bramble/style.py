@@ -120,3 +120,10 @@ def sticker(d: str, fill: str, clip: str, highlight_d: str = None, shade_d: str 
         inner.append(g(*marks, clip_path=clip))
     inner.append(path(d, fill="none", stroke=INK, stroke_width=outline, stroke_linejoin="round"))
     return g(*inner)
+
+
+def outlined(d: str, fill: str, width: float = 6.0, ink: str = INK, **attrs) -> list:
+    """Lettering or a glyph with a thick outline behind its fill, so the
+    outline never eats into the letters."""
+    return [path(d, fill="none", stroke=ink, stroke_width=width, stroke_linejoin="round", stroke_linecap="round"),
+            path(d, fill=fill, **attrs)]

@@ -190,8 +190,8 @@ def draw(symbols, out):
             pressed = name.endswith("DownButton")
             base = name[:-len("DownButton")] if pressed else name[:-len("UpButton")]
             if base == "Play":
-                r = 116.0
-                d.add(plate(d, symbol.width / 2, symbol.height / 2, r, PALETTE["green"], pressed, g_play, 1.55))
+                # the pressed look is 0.002 wider; both keep one centre
+                d.add(plate(d, 123.373, 128, 116.0, PALETTE["green"], pressed, g_play, 1.55))
             else:
                 colour, glyph = ROUND[base]
                 d.add(plate(d, 40, 40, 36, colour, pressed, glyph))

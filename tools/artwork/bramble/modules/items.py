@@ -211,10 +211,11 @@ def beam(colour):
             x = w * k / steps
             wave.L(x, BEAM_CENTRE + amplitude * math.sin(2 * math.pi * x / period + state))
         half = 8 + 2 * state
+        # clipped to the box: the string's ends would poke past it
         return g(rect(0, BEAM_CENTRE - 29, w, 58, fill=glow),
                  rect(0, BEAM_CENTRE - half, w, 2 * half, fill=colour, fill_opacity=0.55),
                  path(wave.d, fill="none", stroke=lighter(colour, 0.5), stroke_width=6, stroke_opacity=0.9),
-                 rect(0, BEAM_CENTRE - 2.5, w, 5, fill="#FFFFFF"))
+                 rect(0, BEAM_CENTRE - 2.5, w, 5, fill="#FFFFFF"), clip_path=d.clip(rect(0, 0, w, d.symbol.height)))
     return draw
 
 
