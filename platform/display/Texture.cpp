@@ -203,4 +203,10 @@ void Texture::releaseAllStorage() {
         }
 }
 
+void Texture::resetRenderTargets() {
+    std::vector<Texture*> all(roots().begin(), roots().end());
+    for (Texture* t : all)
+        if (t->renderTarget_) t->onStorageLost();
+}
+
 }  // namespace platform::display

@@ -103,8 +103,10 @@ public:
 
     // Releases the storage of every texture (device gone or context lost).
     static void releaseAllStorage();
+    // Clears the content of every render texture (SDL_RENDER_TARGETS_RESET).
+    static void resetRenderTargets();
     // Called for every root texture whose storage was released by
-    // releaseAllStorage (render textures clear themselves this way).
+    // releaseAllStorage, and for render textures by resetRenderTargets.
     virtual void onStorageLost() {}
 
 protected:

@@ -1,0 +1,105 @@
+#include "platform/display/GpuList.h"
+
+#include "platform/display/GpuSurface.h"
+#include "platform/display/Painter.h"
+#include "platform/display/RenderDevice.h"
+#include "platform/runtime/Loop.h"
+
+namespace platform::display {
+
+namespace {
+GpuList*& newest() {
+    static GpuList* list = nullptr;
+    return list;
+}
+}  // namespace
+
+GpuList::GpuList(RootFactory rootFactory, const Rect& viewport)
+    : factory_(std::move(rootFactory)),
+      viewport_(viewport),
+      stage_(std::make_shared<Stage>(int(viewport.width), int(viewport.height))),
+      juggler_(std::make_shared<Juggler>()),
+      touches_(*stage_),
+      previous_(newest()) {
+    newest() = this;
+    runtime::Loop& loop = runtime::Loop::require();
+    using runtime::FramePhase;
+    setupHook_ = loop.onFrame(FramePhase::Setup, [this](const runtime::FrameContext&) { setup(); });
+    touchHook_ = loop.onFrame(FramePhase::Touch, [this](const runtime::FrameContext& f) {
+        if (started_ && GpuSurface::instance().hasContext())
+            touches_.process(double(f.nowMicros) / 1e6);
+        else
+            touches_.clear();
+    });
+    advanceHook_ =
+        loop.onFrame(FramePhase::Advance, [this](const runtime::FrameContext& f) { advance(f.nowMicros); });
+    drawHook_ = loop.onFrame(FramePhase::Draw, [this](const runtime::FrameContext&) { render(); });
+}
+
+GpuList::~GpuList() {
+    if (newest() == this) newest() = previous_;
+}
+
+GpuList* GpuList::current() {
+    return newest();
+}
+
+void GpuList::start() {
+    if (started_) return;
+    started_ = true;
+    lastAdvanceMicros_ = runtime::Loop::require().nowMicros();
+    if (!everStarted_) {
+        everStarted_ = true;
+        rootPending_ = true;
+        GpuSurface::instance().requestContext();
+    }
+}
+
+void GpuList::stop() {
+    started_ = false;
+    touches_.clear();
+}
+
+void GpuList::setup() {
+    GpuSurface& surface = GpuSurface::instance();
+    surface.processPending();  // in case no back end attached the surface's own step
+    if (!rootPending_ || !surface.hasContext()) return;
+    rootPending_ = false;
+    root_ = factory_ ? factory_() : nullptr;
+    if (root_) stage_->addChild(root_);
+    dispatchEvent(Event("rootCreated"));
+}
+
+void GpuList::advance(std::int64_t nowMicros) {
+    if (!started_) return;
+    double dt = double(nowMicros - lastAdvanceMicros_) / 1e6;
+    lastAdvanceMicros_ = nowMicros;
+    juggler_->advanceTime(dt);
+}
+
+void GpuList::queuePointer(const PointerInput& input) {
+    if (!started_ || !GpuSurface::instance().hasContext()) return;
+    PointerInput local = input;
+    local.x -= viewport_.x;
+    local.y -= viewport_.y;
+    touches_.enqueue(local);
+}
+
+int GpuList::render() {
+    GpuSurface& surface = GpuSurface::instance();
+    RenderDevice* device = surface.device() ? surface.device() : RenderDevice::current();
+    if (!device || !surface.hasContext() || !root_) return 0;
+    SDL_Renderer* r = device->renderer();
+    uint32_t c = stage_->color();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+    SDL_RenderClear(r);
+    Painter painter(*device);
+    painter.setMatrix(Matrix::translation(viewport_.x, viewport_.y));
+    Painter::StateScope scope(painter, stage_->transformationMatrix(), stage_->blendMode());
+    stage_->render(painter, 1);
+    painter.flush();
+    return painter.drawCalls();
+}
+
+}  // namespace platform::display
