@@ -82,28 +82,43 @@ def shield(d: Drawing):
              circle(c + 25, c + 22, 3, fill="#FFFFFF", fill_opacity=0.6))
 
 
-def frost(d: Drawing):
-    """Ice shards around a frosted pane, see-through in the middle."""
-    r = rng("FrostEffect")
-    pane = d.radial([(0, "#FFFFFF", 0.05), (0.7, PALETTE["ice"], 0.25), (1, PALETTE["ice"], 0.6)], 50, 50, 49)
-    parts = [path(rounded_rect_d(4, 4, 92, 92, 18), fill=pane)]
-    for k in range(10):
-        a = 2 * math.pi * k / 10 + r.uniform(-0.15, 0.15)
-        length = r.uniform(16, 24)
-        base = r.uniform(5, 8)
-        ox, oy = 50 + 44 * math.cos(a), 50 + 44 * math.sin(a)
-        tip = (ox - length * math.cos(a), oy - length * math.sin(a))
-        left = (ox + base * math.sin(a), oy - base * math.cos(a))
-        right = (ox - base * math.sin(a), oy + base * math.cos(a))
-        parts.append(path(polygon_d([left, tip, right]), fill=lighter(PALETTE["ice"], 0.4), fill_opacity=0.85,
-                          stroke="#FFFFFF", stroke_width=1.2, stroke_linejoin="round"))
+def _flake(cx, cy, r, width):
+    """A six-armed snowflake with a pair of twigs on each arm."""
+    p = Path()
     for k in range(6):
-        a = math.radians(60 * k)
-        parts.append(path(Path().M(50, 50).L(50 + 14 * math.cos(a), 50 + 14 * math.sin(a)).d, stroke="#FFFFFF",
-                          stroke_width=2, stroke_linecap="round", stroke_opacity=0.7))
-    parts.append(path(rounded_rect_d(4, 4, 92, 92, 18), fill="none", stroke="#FFFFFF", stroke_width=2,
-                      stroke_opacity=0.8))
-    return g(*parts)
+        a = math.radians(60 * k - 90)
+        ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+        p.M(cx, cy).L(ex, ey)
+        bx, by = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
+        for side in (-1, 1):
+            b = a + side * math.radians(45)
+            p.M(bx, by).L(bx + r * 0.35 * math.cos(b), by + r * 0.35 * math.sin(b))
+    return path(p.d, fill="none", stroke="#FFFFFF", stroke_width=width, stroke_linecap="round")
+
+
+def frost(d: Drawing):
+    """A frosted pane: see-through in the middle, a jagged crust of ice along
+    its rim and a few snowflakes."""
+    r = rng("FrostEffect")
+    pane = d.radial([(0, "#FFFFFF", 0.05), (0.6, PALETTE["ice"], 0.22), (1, PALETTE["ice"], 0.55)], 50, 50, 50)
+    outer = rounded_rect_d(4, 4, 92, 92, 18)
+    # the crust's inner edge: a jagged ring between radius 30 and 40 of a squircle
+    inner = Path()
+    for k in range(48):
+        a = 2 * math.pi * k / 48
+        reach = r.uniform(31, 39) if k % 2 else r.uniform(38, 43)
+        c, s_ = math.cos(a), math.sin(a)
+        norm = (abs(c) ** 4 + abs(s_) ** 4) ** 0.25    # squircle, following the pane's corners
+        x, y = 50 + reach * c / norm, 50 + reach * s_ / norm
+        (inner.M if k == 0 else inner.L)(x, y)
+    inner.Z()
+    crust = d.clip(path(outer))
+    return g(path(outer, fill=pane),
+             g(path(outer + inner.d, fill="#FFFFFF", fill_opacity=0.5, fill_rule="evenodd"), clip_path=crust),
+             _flake(24, 24, 10, 2.2), _flake(77, 70, 12, 2.4), _flake(70, 22, 6, 1.6), _flake(26, 76, 7, 1.8),
+             path(Path().M(30, 60).L(60, 30).d, stroke="#FFFFFF", stroke_width=5, stroke_linecap="round",
+                  stroke_opacity=0.35),
+             path(outer, fill="none", stroke="#FFFFFF", stroke_width=2.5, stroke_opacity=0.9))
 
 
 def lollipop(d: Drawing):
