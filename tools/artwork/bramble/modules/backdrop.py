@@ -10,6 +10,10 @@ import math
 from ..style import PALETTE, mix, rng
 from ..svg import Drawing, Path, circle, circle_d, g, path, polygon_d, rect, rounded_rect_d, star_points
 
+
+def rect_d(x, y, w, h):
+    return polygon_d([(x, y), (x + w, y), (x + w, y + h), (x, y + h)])
+
 THEMES = {
     "2013": {"sky": ("#0B1433", "#24386E", "#3A5594"), "moon": PALETTE["moon"],
              "layers": ["#0A0F24", "#131C3F", "#1F2C5C", "#34477F"], "window": PALETTE["window"]},
@@ -40,9 +44,9 @@ def sky(d: Drawing, theme):
     mx, my = (610, 170) if theme == "2013" else (150, 210)
     halo = d.radial([(0, THEMES[theme]["moon"], 0.35), (1, THEMES[theme]["moon"], 0)], mx, my, 120)
     parts.append(circle(mx, my, 120, fill=halo))
-    if theme == "2013":  # a crescent: the disc with a bite masked away
-        bite = d.mask(circle(mx, my, 53, fill="#FFFFFF"), circle(mx + 22, my - 14, 46, fill="#000000"))
-        parts.append(circle(mx, my, 52, fill=THEMES[theme]["moon"], mask=bite))
+    if theme == "2013":  # a crescent: the disc clipped to all but a bite (a mask would cost a full-size pass)
+        bite = d.clip(path(rect_d(0, 0, w, h) + circle_d(mx + 22, my - 14, 46), clip_rule="evenodd"))
+        parts.append(circle(mx, my, 52, fill=THEMES[theme]["moon"], clip_path=bite))
     else:
         parts.append(circle(mx, my, 52, fill=THEMES[theme]["moon"]))
         parts += [circle(mx - 16, my - 10, 9, fill="#000000", fill_opacity=0.08),

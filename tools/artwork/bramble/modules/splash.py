@@ -35,8 +35,10 @@ def logo(d: Drawing):
 def background(d: Drawing):
     """Warm and opaque everywhere: a glow with turning rays."""
     w, h = d.symbol.width, d.symbol.height
-    glow = d.radial([(0, "#FFE7A3"), (0.55, "#FFB36B"), (1, "#E2577A")], w / 2, h * 0.45, h * 0.75)
+    # a linear fill under a bounded glow: radial fills cost per pixel
+    fill = d.linear([(0, "#FFC27A"), (0.45, "#FFB36B"), (1, "#E2577A")], 0, 0, 0, h)
     cx, cy = w / 2, h * 0.45
+    glow = d.radial([(0, "#FFE7A3"), (0.6, "#FFE7A3", 0.45), (1, "#FFE7A3", 0)], cx, cy, 260)
     rays = []
     for k in range(16):
         a0, a1 = math.radians(22.5 * k), math.radians(22.5 * k + 11.25)
@@ -48,9 +50,9 @@ def background(d: Drawing):
     confetti = [path(rounded_rect_d(x, y, 14, 6, 3), fill=r.choice(colours), fill_opacity=0.5,
                      transform=rotate(r.uniform(0, 180), x, y))
                 for x, y in ((r.uniform(20, w - 20), r.uniform(20, h - 20)) for _ in range(60))]
-    return g(rect(0, 0, w, h, fill=glow),
-             g(path("".join(rays), fill="#FFFFFF", fill_opacity=0.12), *confetti,
-               clip_path=d.clip(rect(0, 0, w, h))))
+    return g(rect(0, 0, w, h, fill=fill), circle(cx, cy, 260, fill=glow),
+             path("".join(rays), fill="#FFFFFF", fill_opacity=0.12, clip_path=d.clip(rect(0, 0, w, h))),
+             *confetti)
 
 
 def caption(text, anchor):
