@@ -45,12 +45,6 @@ def outline(text: str, size: float, x: float, baseline: float, anchor: str = "st
     return "".join(parts)
 
 
-def cap_height(size: float, file: str = BOLD) -> float:
-    font, glyphs, cmap, upm = _font(file)
-    os2 = font["OS/2"]
-    return getattr(os2, "sCapHeight", 0.7 * upm) * size / upm
-
-
 def fit_size(text: str, max_width: float, max_size: float, file: str = BOLD, spacing: float = 0.0) -> float:
     """The largest size up to max_size at which text (with absolute letter
     spacing) fits max_width."""

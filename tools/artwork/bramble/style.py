@@ -1,11 +1,11 @@
 """The shared look: a named palette, colour arithmetic, the seeded random
-source, and the "sticker" style every module draws with: a flat fill, a
-dark rounded outline, one soft highlight towards the top left and one shade
-towards the bottom."""
+source and outlined lettering. Every module draws in one manner: flat fills,
+a dark rounded outline (INK), one soft white highlight towards the top left
+and one translucent black shade towards the bottom."""
 import random
 import zlib
 
-from .svg import g, path
+from .svg import path
 
 PALETTE = {
     # outlines and text
@@ -77,49 +77,6 @@ def darker(colour: str, amount: float = 0.2) -> str:
 
 def lighter(colour: str, amount: float = 0.2) -> str:
     return mix(colour, "#FFFFFF", amount)
-
-
-def luminance(colour: str) -> float:
-    r, gg, b = (c / 255 for c in _rgb(colour))
-    return 0.2126 * r + 0.7152 * gg + 0.0722 * b
-
-
-def filled(d: str, fill: str, outline: float = 3.0, ink: str = INK, **attrs) -> str:
-    """A shape in the house style: fill with a dark, round-joined outline."""
-    if outline <= 0:
-        return path(d, fill=fill, **attrs)
-    return path(d, fill=fill, stroke=ink, stroke_width=outline, stroke_linejoin="round",
-                stroke_linecap="round", **attrs)
-
-
-def line(d: str, colour: str = INK, width: float = 3.0, **attrs) -> str:
-    return path(d, fill="none", stroke=colour, stroke_width=width, stroke_linejoin="round",
-                stroke_linecap="round", **attrs)
-
-
-def highlight(d: str, opacity: float = 0.35) -> str:
-    return path(d, fill="#FFFFFF", fill_opacity=opacity)
-
-
-def shade(d: str, opacity: float = 0.16) -> str:
-    return path(d, fill="#000000", fill_opacity=opacity)
-
-
-def sticker(d: str, fill: str, clip: str, highlight_d: str = None, shade_d: str = None,
-            outline: float = 3.0) -> str:
-    """Fill, then highlight and shade clipped to the shape, then the outline
-    on top so the inner marks never cover it. `clip` is a clip reference made
-    from the same shape (Drawing.clip)."""
-    inner = [path(d, fill=fill)]
-    marks = []
-    if shade_d:
-        marks.append(shade(shade_d))
-    if highlight_d:
-        marks.append(highlight(highlight_d))
-    if marks:
-        inner.append(g(*marks, clip_path=clip))
-    inner.append(path(d, fill="none", stroke=INK, stroke_width=outline, stroke_linejoin="round"))
-    return g(*inner)
 
 
 def outlined(d: str, fill: str, width: float = 6.0, ink: str = INK, **attrs) -> list:

@@ -45,10 +45,6 @@ def circle(cx, cy, r, **attrs) -> str:
     return el("circle", cx=num(cx), cy=num(cy), r=num(r), **attrs)
 
 
-def ellipse(cx, cy, rx, ry, **attrs) -> str:
-    return el("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), **attrs)
-
-
 def rect(x, y, w, h, rx=0, **attrs) -> str:
     return el("rect", x=num(x), y=num(y), width=num(w), height=num(h), rx=num(rx) if rx else None, **attrs)
 
@@ -112,10 +108,6 @@ def circle_d(cx, cy, r) -> str:
     return Path().M(cx - r, cy).A(r, r, 0, True, True, cx + r, cy).A(r, r, 0, True, True, cx - r, cy).Z().d
 
 
-def ellipse_d(cx, cy, rx, ry) -> str:
-    return Path().M(cx - rx, cy).A(rx, ry, 0, True, True, cx + rx, cy).A(rx, ry, 0, True, True, cx - rx, cy).Z().d
-
-
 def polygon_d(points) -> str:
     return Path().poly(points).d
 
@@ -127,12 +119,6 @@ def star_points(cx, cy, outer, inner, spikes, rotation_deg=-90.0):
         a = math.radians(rotation_deg) + i * math.pi / spikes
         points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return points
-
-
-def rotate_point(x, y, deg, cx=0.0, cy=0.0):
-    a = math.radians(deg)
-    dx, dy = x - cx, y - cy
-    return cx + dx * math.cos(a) - dy * math.sin(a), cy + dx * math.sin(a) + dy * math.cos(a)
 
 
 class Drawing:

@@ -5,7 +5,7 @@ import math
 
 from .. import lettering
 from ..style import INK, PALETTE, darker, lighter, outlined, rng
-from ..svg import Drawing, Path, circle, g, path, polygon_d, rect, rotate, rounded_rect_d, scale, star_points, translate
+from ..svg import Drawing, Path, circle, g, path, polygon_d, rotate, rounded_rect_d, scale, star_points, translate
 from . import boxes
 
 CARDS = {

@@ -5,8 +5,6 @@ Skies are opaque over the whole canvas (they are drawn without blending).
 City layers are opaque along their whole bottom edge and width, transparent
 above the roofs, and get darker and lower the nearer they are; they are
 clipped to their view box, so the skyline may run off both sides."""
-import math
-
 from ..style import PALETTE, mix, rng
 from ..svg import Drawing, Path, circle, circle_d, g, path, polygon_d, rect, rounded_rect_d, star_points
 
@@ -60,7 +58,7 @@ def sky(d: Drawing, theme):
 
 def city(d: Drawing, theme, layer):
     w, h = d.symbol.width, d.symbol.height
-    spec = LAYERS[layer]
+    params = LAYERS[layer]
     colour = THEMES[theme]["layers"][layer - 1]
     window = THEMES[theme]["window"]
     r = rng(d.symbol.short)
@@ -68,8 +66,8 @@ def city(d: Drawing, theme, layer):
     extras, windows = [], []
     x = -r.uniform(0, 20)
     while x < w:
-        bw = r.uniform(*spec["widths"])
-        top = h * (1 - r.uniform(*spec["heights"]))
+        bw = r.uniform(*params["widths"])
+        top = h * (1 - r.uniform(*params["heights"]))
         left, right = x, x + bw
         silhouette.M(left, h + 1).V(top).H(right).V(h + 1).Z()
         roof = r.random()
@@ -86,16 +84,16 @@ def city(d: Drawing, theme, layer):
         elif roof < 0.6:   # step
             extras.append(Path().M(left + bw * 0.2, top + 0.5).V(top - h * 0.06).H(right - bw * 0.2).V(top + 0.5)
                           .Z().d)
-        size = spec["window"]
+        size = params["window"]
         gap = size * 1.9
         cols = max(1, int((bw - gap) // gap))
         rows = max(0, int((h - top - gap) // gap))
         x0 = left + (bw - cols * gap) / 2 + (gap - size) / 2
         for row in range(rows):
             for col in range(cols):
-                if r.random() < spec["lit"]:
+                if r.random() < params["lit"]:
                     windows.append(rect(x0 + col * gap, top + gap * 0.8 + row * gap, size, size * 1.25,
-                                        fill=window, fill_opacity=spec["glow"]))
+                                        fill=window, fill_opacity=params["glow"]))
         x = right
     clip = d.clip(rect(0, 0, w, h))
     body = path(silhouette.d + "".join(extras), fill=colour)

@@ -3,10 +3,8 @@ candies and the candy jar, the shield and frost overlays, the TNT blast ring
 and the two lasers (beam drawings and end caps)."""
 import math
 
-from .. import lettering
 from ..style import INK, PALETTE, darker, lighter, rng
-from ..svg import (Drawing, Path, circle, circle_d, ellipse, ellipse_d, g, path, polygon_d, rect, rotate,
-                   rounded_rect_d, star_points, translate)
+from ..svg import Drawing, Path, circle, circle_d, g, path, rect, rotate, rounded_rect_d, translate
 
 
 def _outline(d_, fill, width=2.5, **extra):

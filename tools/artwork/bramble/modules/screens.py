@@ -5,7 +5,7 @@ bubble, hand and spotlight."""
 import math
 
 from .. import lettering
-from ..style import INK, PALETTE, darker, lighter, outlined, rng
+from ..style import INK, PALETTE, lighter, outlined, rng
 from ..svg import (Drawing, Path, circle, circle_d, g, path, polygon_d, rect, rotate, rounded_rect_d, star_points,
                    translate)
 
@@ -29,7 +29,7 @@ def dialog(d: Drawing):
 
 def title(d: Drawing):
     """The game's name on two lines, outlined, with a ribbon under "Tap"."""
-    w, h = d.symbol.width, d.symbol.height
+    w = d.symbol.width
     gold = d.linear([(0, "#FFE27A"), (0.55, PALETTE["gold"]), (1, PALETTE["orange"])], 0, 20, 0, 120)
     size = lettering.fit_size("Bramble", w - 36, 118)
     top = lettering.outline("Bramble", size, w / 2, 100, anchor="middle")
@@ -86,7 +86,7 @@ def score_badge(d: Drawing):
 
 
 def lock(d: Drawing):
-    w, h = d.symbol.width, d.symbol.height
+    w = d.symbol.width
     cx = w / 2
     body = d.linear([(0, "#FFE07A"), (1, PALETTE["gold_dark"])], 0, 140, 0, 312)
     shackle = Path().M(cx - 62, 150).V(110).A(62, 62, 0, False, True, cx + 62, 110).V(150).d
@@ -224,13 +224,12 @@ def help_hand(d: Drawing):
                   stroke_linecap="round"),
              path(sleeve, fill=cuff, stroke=INK, stroke_width=3.5),
              path(rounded_rect_d(-14, 140, 68, 6, 3), fill="#FFFFFF", fill_opacity=0.4))
-    # lean it 20 degrees to the left about the tip, then put the tip's top
-    # (with the outline, 1.75 above the path) on the view's top edge at x 15
-    tilt = -20.0
-    centre = (0.0, 13.0)   # the tip's round end
-    top = centre[1] - 13 - 1.75
-    return g(hand, transform=translate(15, -top + 0.2) + " " + rotate(tilt, 0, centre[1]) + " " +
-             translate(0, 0))
+    # lean it 20 degrees to the left about the centre of the tip's round end,
+    # then set the tip's top (the outline reaches 1.75 above the path) on the
+    # view's top edge at x 15
+    tip_centre_y = 13.0
+    top = tip_centre_y - 13 - 1.75
+    return g(hand, transform=translate(15, -top + 0.2) + " " + rotate(-20.0, 0, tip_centre_y))
 
 
 def spotlight(d: Drawing):
