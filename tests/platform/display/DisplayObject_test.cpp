@@ -5,9 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "support/HeadlessDisplay.h"
 
 using namespace platform::display;
 constexpr double kPi = std::numbers::pi;
@@ -232,4 +234,33 @@ TEST(DisplayObject, BubblingKeepsTheChainWhenAListenerRemovesTheTarget) {
     (void)outer->addEventListener("poke", [&](Event&) { seen.push_back("outer"); });
     leaf->dispatchEvent(Event("poke", {.bubbles = true}));
     EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "inner", "inner again"}));
+}
+
+TEST(Sprite, NestedClipsIntersectAndTheOuterOneIsRestoredAfter) {
+    support::HeadlessDisplay screen(20, 20);
+    screen.clear(0xFFFFFFFF);
+    auto outer = std::make_shared<Sprite>();
+    outer->setClipRect(Rect{0, 0, 10, 10});
+    auto inner = std::make_shared<Sprite>();
+    inner->setX(5);
+    inner->setY(5);
+    inner->setClipRect(Rect{0, 0, 10, 10});  // (5, 5) to (15, 15) on the screen
+    inner->addChild(std::make_shared<Quad>(QuadOptions{.width = 20, .height = 20, .color = 0xFF0000}));
+    outer->addChild(inner);
+    auto after = std::make_shared<Quad>(QuadOptions{.width = 20, .height = 4, .color = 0x0000FF});
+    outer->addChild(after);
+    {
+        Painter p(screen.device());
+        outer->render(p, 1);
+        EXPECT_EQ(p.scissor(), std::nullopt);
+    }
+    struct Case {
+        int x, y;
+        uint32_t expected;
+    };
+    for (Case c : {Case{7, 7, 0xFFFF0000}, Case{12, 7, 0xFFFFFFFF}, Case{7, 12, 0xFFFFFFFF},
+                   Case{4, 7, 0xFFFFFFFF}, Case{2, 2, 0xFF0000FF}, Case{12, 2, 0xFFFFFFFF}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(screen.pixel(c.x, c.y), c.expected);
+    }
 }
