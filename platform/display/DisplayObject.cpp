@@ -158,15 +158,14 @@ const PropertyTable<DisplayObject> kProperties{
 }  // namespace
 
 bool DisplayObject::hasNumber(std::string_view name) const {
-    return kProperties.find(name) || PropertyHost::hasNumber(name);
+    return kProperties.has(name) || PropertyHost::hasNumber(name);
 }
 double DisplayObject::getNumber(std::string_view name) const {
-    if (auto* e = kProperties.find(name)) return e->get(*this);
+    if (auto v = kProperties.get(*this, name)) return *v;
     return PropertyHost::getNumber(name);
 }
 void DisplayObject::setNumber(std::string_view name, double value) {
-    if (auto* e = kProperties.find(name)) return e->set(*this, value);
-    PropertyHost::setNumber(name, value);
+    if (!kProperties.set(*this, name, value)) PropertyHost::setNumber(name, value);
 }
 
 }  // namespace platform::display

@@ -104,15 +104,14 @@ const PropertyTable<Juggler> kJugglerProperties{
 }  // namespace
 
 bool Juggler::hasNumber(std::string_view name) const {
-    return kJugglerProperties.find(name) || PropertyHost::hasNumber(name);
+    return kJugglerProperties.has(name) || PropertyHost::hasNumber(name);
 }
 double Juggler::getNumber(std::string_view name) const {
-    if (auto* e = kJugglerProperties.find(name)) return e->get(*this);
+    if (auto v = kJugglerProperties.get(*this, name)) return *v;
     return PropertyHost::getNumber(name);
 }
 void Juggler::setNumber(std::string_view name, double value) {
-    if (auto* e = kJugglerProperties.find(name)) return e->set(*this, value);
-    PropertyHost::setNumber(name, value);
+    if (!kJugglerProperties.set(*this, name, value)) PropertyHost::setNumber(name, value);
 }
 
 }  // namespace platform::display

@@ -50,7 +50,7 @@ SDL_Color Painter::colorOf(uint32_t rgb, double alpha) {
                      Uint8(std::lround(a * 255))};
 }
 
-bool Painter::prepare(const BatchKey& key, size_t) {
+bool Painter::prepare(const BatchKey& key) {
     if (scissorEmpty_) return false;
     if (!(key == key_)) {
         flush();
@@ -60,7 +60,7 @@ bool Painter::prepare(const BatchKey& key, size_t) {
 }
 
 void Painter::addQuad(const BatchKey& key, const Rect& local, const Rect& uv, SDL_Color color) {
-    if (!prepare(key, 4)) return;
+    if (!prepare(key)) return;
     const Matrix& m = state_.matrix;
     int base = static_cast<int>(vertices_.size());
     const double xs[2] = {local.x, local.right()}, ys[2] = {local.y, local.bottom()};
@@ -103,7 +103,7 @@ void Painter::drawTriangles(const Texture* texture, std::span<const SDL_Vertex> 
                             std::span<const int> indices, bool smoothing) {
     if (texture && !texture->hasStorage()) return;
     SDL_Texture* storage = texture ? texture->storage() : device_.whiteTexture();
-    if (!prepare({storage, state_.blend, smoothing}, vertices.size())) return;
+    if (!prepare({storage, state_.blend, smoothing})) return;
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (int i : indices) indices_.push_back(base + i);

@@ -103,7 +103,7 @@ private:
         bool operator==(const BatchKey&) const = default;
     };
     void addQuad(const BatchKey& key, const Rect& local, const Rect& uv, SDL_Color color);
-    bool prepare(const BatchKey& key, size_t vertices);
+    bool prepare(const BatchKey& key);
     void submit(const BatchKey& key);
     void submitErase(const BatchKey& key);
     static SDL_Color colorOf(uint32_t rgb, double alpha);

@@ -5,10 +5,15 @@
 // list of getter and setter pairs in one static place:
 //   static const PropertyTable<Thing> table{{"speed", [](const Thing& t) { return t.speed; },
 //                                            [](Thing& t, double v) { t.setSpeed(v); }}};
+//   double Thing::getNumber(std::string_view n) const {
+//       if (auto v = table.get(*this, n)) return *v;
+//       return Base::getNumber(n);
+//   }
 // Reading or writing an unknown name throws
 // std::invalid_argument("Unknown tween property").
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +47,18 @@ public:
         auto it =
             std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
         return it == entries_.end() ? nullptr : &*it;
+    }
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    // The value, or nullopt when the name is not in the table.
+    std::optional<double> get(const T& object, std::string_view name) const {
+        if (const Entry* e = find(name)) return e->get(object);
+        return std::nullopt;
+    }
+    // False when the name is not in the table.
+    bool set(T& object, std::string_view name, double value) const {
+        const Entry* e = find(name);
+        if (e) e->set(object, value);
+        return e != nullptr;
     }
 
 private:
