@@ -1,0 +1,20 @@
+#include "platform/runtime/HeadlessBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::runtime {
+
+HeadlessBackend::HeadlessBackend(const HeadlessOptions& o)
+    : size_{o.width, o.height},
+      max_{o.maxWidth > 0 ? o.maxWidth : o.width, o.maxHeight > 0 ? o.maxHeight : o.height} {
+    if (o.width < 1 || o.height < 1 || size_.width > max_.width || size_.height > max_.height)
+        throw std::invalid_argument("Headless stage size");
+}
+
+PixelSize HeadlessBackend::resizeStage(PixelSize requested) {
+    size_ = {std::clamp(requested.width, 1, max_.width), std::clamp(requested.height, 1, max_.height)};
+    return size_;
+}
+
+}  // namespace platform::runtime

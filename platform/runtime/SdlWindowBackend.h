@@ -1,0 +1,61 @@
+#pragma once
+// The play back end: one SDL window, portrait and not resizable (the GPU list
+// keeps its first viewport), 576 x 768 by default, PLATFORM_WINDOW=WxH to
+// override. It translates SDL events:
+//   left mouse button -> pointer 0; fingers -> pointers 1, 2, ... (in stage
+//   pixels, scaled from window points to the drawable size);
+//   key down (no repeats) -> key codes (see KeyboardEvent.h);
+//   focus, minimise, background -> lifecycle signals; close/quit -> quit;
+//   size change -> resize (drawable size); render device / targets reset.
+// SDL makes no mouse events out of touches and no touches out of the mouse.
+// The display layer creates its renderer on window().
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/runtime/Backend.h"
+
+namespace platform::runtime {
+
+class SdlWindowBackend : public Backend {
+public:
+    // Null (logged) when SDL's video or the window cannot start.
+    static std::unique_ptr<SdlWindowBackend> create();
+    ~SdlWindowBackend() override;
+
+    // The window size from PLATFORM_WINDOW ("WxH"), else 576 x 768.
+    static PixelSize requestedWindowSize();
+    // The runtime key code of an SDL key.
+    static std::int32_t keyCodeFor(SDL_Keycode key);
+
+    const char* name() const override { return "sdl-window"; }
+    PixelSize stageSize() const override;
+    PixelSize maxStageSize() const override { return stageSize(); }
+    PixelSize screenSize() const override;
+    double displayDpi() const override;
+    PixelSize resizeStage(PixelSize requested) override;
+
+    void pollEvents(std::vector<BackendEvent>& out) override;
+    void waitEvents(int timeoutMs) override;
+    void wake() override;
+
+    SDL_Window* window() const override { return window_; }
+    std::shared_ptr<BrowserOpener> browserOpener() override { return browser_; }
+
+private:
+    SdlWindowBackend(SDL_Window* window, std::uint32_t wakeEvent);
+    void translate(const SDL_Event& e, std::vector<BackendEvent>& out);
+    double toStageX(double windowX) const;
+    double toStageY(double windowY) const;
+    int fingerPointer(SDL_FingerID finger, bool allocate);
+
+    SDL_Window* window_;
+    std::uint32_t wakeEvent_;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+    std::shared_ptr<SdlBrowser> browser_ = std::make_shared<SdlBrowser>();
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,102 @@
+#include "platform/vector/classic/Sprite.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/events/Event.h"
+
+namespace platform::vector::classic {
+
+namespace {
+
+void collectPreOrder(const std::shared_ptr<DisplayObject>& object,
+                     std::vector<std::shared_ptr<DisplayObject>>& out) {
+    out.push_back(object);
+    if (auto* sprite = dynamic_cast<Sprite*>(object.get()))
+        for (const auto& c : sprite->childrenSnapshot()) collectPreOrder(c, out);
+}
+
+// Sends a non-bubbling stage event to every object of the subtree that is still
+// where the event says it is when its turn comes.
+void dispatchToSubtree(const std::shared_ptr<DisplayObject>& root, const char* type, bool mustBeOnStage) {
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    collectPreOrder(root, objects);
+    for (const auto& o : objects)
+        if ((o->stage() != nullptr) == mustBeOnStage) o->dispatchEvent(events::Event(type));
+}
+
+}  // namespace
+
+void Sprite::checkAddable(const std::shared_ptr<DisplayObject>& child) const {
+    if (!child) throw std::invalid_argument("Null child");
+    if (auto* s = dynamic_cast<const Sprite*>(child.get()); s && s->contains(*this))
+        throw std::invalid_argument("A container cannot be added to itself or its descendants");
+}
+
+std::shared_ptr<DisplayObject> Sprite::addChild(std::shared_ptr<DisplayObject> child) {
+    checkAddable(child);
+    const int top = child->parent_ == this ? numChildren() - 1 : numChildren();
+    return addChildAt(std::move(child), top);
+}
+
+std::shared_ptr<DisplayObject> Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+    checkAddable(child);
+    if (child->parent_ == this) {
+        if (index < 0 || index >= numChildren()) throw std::out_of_range("Invalid child index");
+        auto it = std::find(children_.begin(), children_.end(), child);
+        children_.erase(it);
+        children_.insert(children_.begin() + index, child);
+        return child;
+    }
+    if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index");
+    if (child->parent_) child->parent_->removeChild(*child);
+    // A listener of the removal may have changed this sprite's children.
+    index = std::min(index, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+    child->dispatchEvent(events::Event("added", {.bubbles = true}));
+    if (stage() && child->parent_ == this) dispatchToSubtree(child, "addedToStage", true);
+    return child;
+}
+
+std::shared_ptr<DisplayObject> Sprite::removeChild(const DisplayObject& child) {
+    return removeChildAt(getChildIndex(child));
+}
+
+std::shared_ptr<DisplayObject> Sprite::removeChildAt(int index) {
+    auto child = getChildAt(index);
+    child->dispatchEvent(events::Event("removed", {.bubbles = true}));
+    if (stage() && child->parent_ == this) dispatchToSubtree(child, "removedFromStage", true);
+    // The listeners may have moved or removed it already.
+    if (child->parent_ == this) {
+        std::erase(children_, child);
+        child->parent_ = nullptr;
+    }
+    return child;
+}
+
+const std::shared_ptr<DisplayObject>& Sprite::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) throw std::out_of_range("Invalid child index");
+    return children_[index];
+}
+
+int Sprite::getChildIndex(const DisplayObject& child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[i].get() == &child) return i;
+    throw std::invalid_argument("Not a child");
+}
+
+bool Sprite::contains(const DisplayObject& object) const {
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+void Sprite::render(Painter& painter, double parentAlpha) {
+    const double a = parentAlpha * alpha();
+    for (const auto& child : childrenSnapshot())
+        if (child->visible()) child->render(painter, a);
+}
+
+}  // namespace platform::vector::classic

@@ -1,0 +1,99 @@
+#include "platform/runtime/SdlWindowBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "platform/runtime/KeyboardEvent.h"
+#include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
+
+using namespace platform::runtime;
+
+TEST(SdlWindowBackend, MapsKeysToTheRuntimesCodes) {
+    struct Case {
+        SDL_Keycode key;
+        int code;
+    };
+    for (auto c :
+         {Case{SDLK_ESCAPE, KeyboardEvent::BACK}, Case{SDLK_AC_BACK, KeyboardEvent::BACK}, Case{SDLK_a, 65},
+          Case{SDLK_z, 90}, Case{SDLK_0, 48}, Case{SDLK_9, 57}, Case{SDLK_SPACE, 32}, Case{SDLK_RETURN, 13},
+          Case{SDLK_KP_ENTER, 13}, Case{SDLK_F1, 0}, Case{SDLK_LSHIFT, 0}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(SdlWindowBackend::keyCodeFor(c.key), c.code);
+    }
+}
+
+TEST(SdlWindowBackend, TheWindowIsPortraitByDefaultAndItsSizeCanBeOverridden) {
+    support::LogCapture log;
+    struct Case {
+        const char* env;
+        int width, height;
+    };
+    for (auto c : {Case{nullptr, 576, 768}, Case{"360x640", 360, 640}, Case{"360x", 576, 768},
+                   Case{"0x10", 576, 768}, Case{"100x200junk", 576, 768}}) {
+        SCOPED_TRACE(c.env ? c.env : "unset");
+        support::ScopedEnv env("PLATFORM_WINDOW", c.env);
+        const auto size = SdlWindowBackend::requestedWindowSize();
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+    }
+    EXPECT_TRUE(log.contains("ignoring PLATFORM_WINDOW '360x'"));
+}
+
+TEST(SdlWindowBackend, TranslatesSdlEventsOnTheDummyDriver) {
+    support::ScopedEnv size("PLATFORM_WINDOW", "200x300");
+    auto backend = SdlWindowBackend::create();
+    ASSERT_TRUE(backend) << SDL_GetError();
+    ASSERT_NE(backend->window(), nullptr);
+    EXPECT_EQ(backend->stageSize(), (PixelSize{200, 300}));
+    std::vector<BackendEvent> drained;
+    backend->pollEvents(drained);  // whatever the driver sent at start-up
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    push(e);
+    e.button.button = SDL_BUTTON_RIGHT;
+    push(e);  // ignored
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    push(e);
+    e.type = SDL_FINGERUP;
+    push(e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    push(e);
+    e.key.repeat = 1;
+    push(e);  // repeats are not delivered
+    e = {};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    push(e);
+    e.type = SDL_QUIT;
+    push(e);
+    backend->wake();
+
+    std::vector<BackendEvent> out;
+    backend->pollEvents(out);
+    ASSERT_EQ(out.size(), 6u);
+    const auto& mouse = std::get<PointerInput>(out[0]);
+    EXPECT_EQ(mouse.id, 0);
+    EXPECT_EQ(mouse.phase, PointerPhase::Began);
+    EXPECT_EQ(mouse.x, 10);
+    EXPECT_EQ(mouse.y, 20);
+    const auto& finger = std::get<PointerInput>(out[1]);
+    EXPECT_EQ(finger.id, 1);
+    EXPECT_EQ(finger.x, 100);
+    EXPECT_EQ(finger.y, 75);
+    EXPECT_EQ(std::get<PointerInput>(out[2]).phase, PointerPhase::Ended);
+    EXPECT_EQ(std::get<KeyInput>(out[3]).keyCode, KeyboardEvent::BACK);
+    EXPECT_EQ(std::get<RenderReset>(out[4]), RenderReset::DeviceReset);
+    EXPECT_TRUE(std::holds_alternative<QuitInput>(out[5]));
+}

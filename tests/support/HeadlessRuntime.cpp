@@ -1,0 +1,34 @@
+#include "support/HeadlessRuntime.h"
+
+#include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/Random.h"
+#include "support/TestPaths.h"
+
+namespace support {
+
+using namespace platform::runtime;
+
+HeadlessRuntime::HeadlessRuntime(const HeadlessRuntimeOptions& o)
+    : storageDir_(o.storageDir.empty() ? makeTempDir("storage") : o.storageDir) {
+    storageEnv_.emplace("PLATFORM_STORAGE_DIR", storageDir_.c_str());
+    KeyValueStore::resetForTests();
+    auto loop = std::make_unique<VirtualLoop>();
+    auto backend = std::make_unique<HeadlessBackend>(HeadlessOptions{
+        .width = o.width, .height = o.height, .maxWidth = o.maxWidth, .maxHeight = o.maxHeight});
+    loop_ = loop.get();
+    backend_ = backend.get();
+    loop_->setFrameRate(o.frameRate);
+    setRandomSeed(o.seed);
+    runtime_ = std::make_unique<Runtime>(std::move(backend), std::move(loop));
+}
+
+HeadlessRuntime::~HeadlessRuntime() {
+    runtime_.reset();
+    KeyValueStore::resetForTests();
+    Files::setIoLatency(0);
+    AtomicFile::failRenamesForTests(false);
+}
+
+}  // namespace support
