@@ -1,18 +1,24 @@
 #include "platform/display/Button.h"
 
+#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 
 namespace platform::display {
 
 namespace {
+// The default label: the fallback font at size 12, centred in the background.
+std::shared_ptr<DisplayObject> textLabel(const std::string& text, double width, double height) {
+    return std::make_shared<TextField>(TextFieldOptions{.width = width, .height = height, .text = text});
+}
+
 Button::LabelFactory& labelFactory() {
-    static Button::LabelFactory factory;
+    static Button::LabelFactory factory = textLabel;
     return factory;
 }
 }  // namespace
 
 void Button::setLabelFactory(LabelFactory factory) {
-    labelFactory() = std::move(factory);
+    labelFactory() = factory ? std::move(factory) : textLabel;
 }
 
 Button::Button(const ButtonOptions& options)

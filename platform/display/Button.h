@@ -10,9 +10,8 @@
 // look and triggers nothing, but is still hit. Its own touch listener is
 // registered at construction, before any caller's.
 //
-// The label is made by the label factory (the text fields register one that
-// makes a centred text field of the fallback font at size 12); without a
-// factory the text is kept but not drawn.
+// The label is made by the label factory: by default a TextField of the
+// fallback font at size 12, centred over the background.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +30,8 @@ struct ButtonOptions {
 
 class Button : public Sprite {
 public:
-    // Makes a label for a text within a box of width x height points.
+    // Makes a label for a text within a box of width x height points; null
+    // restores the default.
     using LabelFactory =
         std::function<std::shared_ptr<DisplayObject>(const std::string& text, double width, double height)>;
     static void setLabelFactory(LabelFactory factory);
@@ -51,7 +51,7 @@ public:
 
     Image& background() { return *background_; }
     const std::shared_ptr<Sprite>& contents() const { return contents_; }
-    // The label, or null (no text, or no label factory).
+    // The label, or null without text.
     const std::shared_ptr<DisplayObject>& label() const { return label_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/TextField.h"
 #include "support/GpuHarness.h"
 
 using namespace platform::display;
@@ -99,10 +100,16 @@ TEST(Button, ADisabledButtonIsHitButNeitherPressesNorTriggers) {
     EXPECT_EQ(touches, 2);
 }
 
-TEST(Button, TheLabelComesFromTheRegisteredFactory) {
+TEST(Button, TheLabelIsACentredFallbackTextFieldUnlessAFactoryIsRegistered) {
     Button plain({.upState = texture(40, 20), .text = "Play"});
-    EXPECT_EQ(plain.label(), nullptr);
-    EXPECT_EQ(plain.text(), "Play");
+    auto* field = dynamic_cast<TextField*>(plain.label().get());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "Play");
+    EXPECT_EQ(field->fontName(), "Verdana") << "an unregistered name: drawn with the fallback font";
+    EXPECT_EQ(field->fontSize(), 12);
+    EXPECT_EQ(field->hAlign(), "center");
+    EXPECT_EQ(field->vAlign(), "center");
+    EXPECT_EQ(field->getBounds(plain.contents().get()), (Rect{0, 0, 40, 20}));
     Button::setLabelFactory([](const std::string& text, double w, double h) {
         auto label = std::make_shared<Sprite>();
         label->setName(text + ":" + std::to_string(int(w)) + "x" + std::to_string(int(h)));
@@ -114,4 +121,6 @@ TEST(Button, TheLabelComesFromTheRegisteredFactory) {
     labelled.setText("");
     EXPECT_EQ(labelled.label(), nullptr);
     Button::setLabelFactory(nullptr);
+    EXPECT_NE(dynamic_cast<TextField*>(Button({.upState = texture(40, 20), .text = "Go"}).label().get()),
+              nullptr);
 }
