@@ -1,6 +1,7 @@
 #include "platform/runtime/Files.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Timeout.h"
 #include "platform/runtime/Trace.h"
+#include "platform/vector/Bitmap.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +126,17 @@ LoadHandle<std::string> Files::loadText(const std::string& path) {
     return load<std::string>(path, [](Bytes& b) -> std::optional<std::string> {
         size_t start = b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
         return std::string(b.begin() + static_cast<std::ptrdiff_t>(start), b.end());
+    });
+}
+
+LoadHandle<std::shared_ptr<vector::Bitmap>> Files::loadImage(const std::string& path) {
+    using Image = std::shared_ptr<vector::Bitmap>;
+    return load<Image>(path, [](Bytes& b) -> std::optional<Image> {
+        SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(b.data(), static_cast<int>(b.size())), 1);
+        auto bitmap = vector::Bitmap::fromSurface(surface);
+        if (surface) SDL_FreeSurface(surface);
+        if (!bitmap) return std::nullopt;
+        return bitmap;
     });
 }
 

@@ -20,12 +20,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/LoadHandle.h"
+
+namespace platform::vector {
+class Bitmap;
+}
 
 namespace platform::runtime {
 
@@ -41,6 +46,9 @@ public:
 
     static LoadHandle<std::string> loadText(const std::string& path);
     static LoadHandle<Bytes> loadBytes(const std::string& path);
+    // Decoded at load through SDL_image into a straight-alpha bitmap; an
+    // undecodable image or a refused size gives "Decode error".
+    static LoadHandle<std::shared_ptr<vector::Bitmap>> loadImage(const std::string& path);
     // Bytes decoded by `decode` when the load completes; nullopt from it gives
     // "Decode error". For loaders of other file kinds (images).
     template <class T>

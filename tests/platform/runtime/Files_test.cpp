@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/vector/Bitmap.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
@@ -140,4 +141,20 @@ TEST(Files, IoLatencyDelaysCompletionOnTheLoopClock) {
     EXPECT_FALSE(done);
     rt.advance(1);
     EXPECT_TRUE(done);
+}
+
+TEST(Files, ImagesAreDecodedAtLoad) {
+    support::HeadlessRuntime rt;  // the repository's packaged assets
+    std::shared_ptr<platform::vector::Bitmap> star;
+    Files::loadImage("../textures/particles/star.png").onComplete([&](auto bitmap) { star = bitmap; });
+    rt.advance(0);
+    ASSERT_TRUE(star);
+    EXPECT_GT(star->width(), 0);
+    EXPECT_FALSE(star->isPremultiplied());
+
+    AssetRoot root;
+    std::string error;
+    Files::loadImage("textures/X.xml").onError([&](const std::string& e) { error = e; });
+    rt.advance(0);
+    EXPECT_EQ(error, "Decode error: textures/X.xml");
 }
