@@ -59,7 +59,9 @@ Device Device::fromEnvironment(double displayDpi, int screenWidth, int screenHei
 
 const Device& Device::current() {
     if (auto* rt = Runtime::currentOrNull()) return rt->device();
-    static const Device fallback = fromEnvironment(NAN, 0, 0);
+    // Read again on every call, so a test that changes the environment sees it.
+    static Device fallback(DeviceOptions{});
+    fallback = fromEnvironment(NAN, 0, 0);
     return fallback;
 }
 

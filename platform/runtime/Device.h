@@ -34,7 +34,8 @@ public:
     // The environment's overrides over what the back end reports (displayDpi
     // NaN when unknown).
     static Device fromEnvironment(double displayDpi, int screenWidth, int screenHeight);
-    // The running runtime's device, or one from the environment alone.
+    // The running runtime's device, or one from the environment alone (valid
+    // until the next call).
     static const Device& current();
 
     DeviceKind kind() const { return o_.kind; }
