@@ -48,7 +48,7 @@ void BM_OneMillisecondTimerForOneSecond(benchmark::State& state) {
     (void)timer.addEventListener(runtime::Timer::TIMER, [&ticks](events::Event&) { ++ticks; });
     timer.start();
     for (auto _ : state) loop.advance(1000);
-    state.counters["ticks/s"] = benchmark::Counter(ticks, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OneMillisecondTimerForOneSecond);
 
