@@ -77,9 +77,9 @@ void GpuList::advance(std::int64_t nowMicros) {
     juggler_->advanceTime(dt);
 }
 
-void GpuList::queuePointer(const PointerInput& input) {
+void GpuList::queuePointer(const TouchInput& input) {
     if (!started_ || !GpuSurface::instance().hasContext()) return;
-    PointerInput local = input;
+    TouchInput local = input;
     local.x -= viewport_.x;
     local.y -= viewport_.y;
     touches_.enqueue(local);

@@ -51,7 +51,7 @@ public:
 
     // Pointer input in window pixels, from the runtime's pointer chain. Dropped
     // while the list is stopped or has no context.
-    void queuePointer(const PointerInput& input);
+    void queuePointer(const TouchInput& input);
     // Whether a touch began in this list and is still going (its moves belong here).
     bool ownsTouch(int id) const { return touches_.isActive(id); }
 

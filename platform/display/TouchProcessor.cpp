@@ -5,7 +5,7 @@
 
 namespace platform::display {
 
-void TouchProcessor::enqueue(const PointerInput& input) {
+void TouchProcessor::enqueue(const TouchInput& input) {
     if (input.phase == TouchPhase::Moved)
         for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
             if (it->id != input.id) continue;
@@ -25,9 +25,9 @@ void TouchProcessor::clear() {
 }
 
 void TouchProcessor::process(double timestampSec) {
-    std::vector<PointerInput> batch;
+    std::vector<TouchInput> batch;
     batch.swap(queue_);
-    for (const PointerInput& in : batch) {
+    for (const TouchInput& in : batch) {
         Point global{in.x, in.y};
         std::shared_ptr<Touch> touch;
         if (in.phase == TouchPhase::Began) {

@@ -17,7 +17,7 @@ namespace platform::display {
 
 class Stage;
 
-struct PointerInput {
+struct TouchInput {
     int id = 0;  // 0 the mouse, 1, 2, ... fingers
     TouchPhase phase = TouchPhase::Began;
     double x = 0;  // GPU stage pixels
@@ -28,7 +28,7 @@ class TouchProcessor {
 public:
     explicit TouchProcessor(Stage& stage) : stage_(stage) {}
 
-    void enqueue(const PointerInput& input);
+    void enqueue(const TouchInput& input);
     // Drops what is queued and forgets the touches in progress.
     void clear();
     // Delivers the queued input; input queued meanwhile waits for the next call.
@@ -39,7 +39,7 @@ public:
 
 private:
     Stage& stage_;
-    std::vector<PointerInput> queue_;
+    std::vector<TouchInput> queue_;
     std::map<int, std::shared_ptr<Touch>> touches_;
 };
 

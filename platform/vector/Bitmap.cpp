@@ -1,6 +1,7 @@
 #include "platform/vector/Bitmap.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,18 @@ void Bitmap::premultiplyInPlace() {
     size_t n = static_cast<size_t>(width_) * height_;
     for (size_t i = 0; i < n; ++i) pixels_[i] = pixels::premultiply(pixels_[i]);
     premultiplied_ = true;
+}
+
+bool Bitmap::writePng(const std::string& path) const {
+    requireLive();
+    std::vector<uint32_t> px(static_cast<size_t>(width_) * height_);
+    copyStraightArgb(px.data(), width_ * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 cairo_surface_t* Bitmap::cairoSurface() {

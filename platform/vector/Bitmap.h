@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Matrix.h"
@@ -96,6 +97,9 @@ public:
     // Draws `source` through the options (filter GOOD, or NEAREST without
     // smoothing).
     void drawBitmap(const Bitmap& source, const DrawOptions& options = {});
+
+    // Writes the pixels (straight alpha) as a PNG file; false on failure.
+    bool writePng(const std::string& path) const;
 
     void dispose();
 

@@ -1,5 +1,6 @@
 #include "support/HeadlessRuntime.h"
 
+#include "platform/display/GpuSurface.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/KeyValueStore.h"
@@ -22,9 +23,13 @@ HeadlessRuntime::HeadlessRuntime(const HeadlessRuntimeOptions& o)
     loop_->setFrameRate(o.frameRate);
     setRandomSeed(o.seed);
     runtime_ = std::make_unique<Runtime>(std::move(backend), std::move(loop));
+    platform::display::GpuSurface::instance().resetForTests();
+    display_ = std::make_unique<platform::display::RenderHost>(*runtime_);
 }
 
 HeadlessRuntime::~HeadlessRuntime() {
+    display_.reset();
+    platform::display::GpuSurface::instance().resetForTests();
     runtime_.reset();
     KeyValueStore::resetForTests();
     Files::setIoLatency(0);

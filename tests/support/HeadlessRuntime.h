@@ -5,7 +5,9 @@
 // (PLATFORM_STORAGE_DIR) unless one is given. It is Runtime::current() and its
 // loop Loop::current() while it lives; on destruction it restores the storage
 // folder and drops the process's key/value stores, the file latency and the
-// rename fault. Extend it rather than building runtimes by hand.
+// rename fault. Extend it rather than building runtimes by hand. Its display()
+// is the render host on a software surface (pixels, screenshots), and the GPU
+// surface is reset around it.
 //   support::HeadlessRuntime rt;
 //   auto app = rt.start<MyApp>();        // the stage's first child
 //   rt.runtime().injectKey(KeyboardEvent::BACK);
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/RenderHost.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/VirtualLoop.h"
@@ -44,6 +47,7 @@ public:
     platform::runtime::HeadlessBackend& backend() { return *backend_; }
     platform::vector::classic::Stage& stage() { return runtime_->stage(); }
     platform::runtime::RecordingBrowser& browser() { return backend_->browser(); }
+    platform::display::RenderHost& display() { return *display_; }
     const std::string& storageDir() const { return storageDir_; }
 
     // Makes the application with App's default constructor and adds it to the stage.
@@ -63,6 +67,7 @@ private:
     platform::runtime::VirtualLoop* loop_;
     platform::runtime::HeadlessBackend* backend_;
     std::unique_ptr<platform::runtime::Runtime> runtime_;
+    std::unique_ptr<platform::display::RenderHost> display_;
 };
 
 }  // namespace support

@@ -15,14 +15,7 @@ namespace support {
 using platform::vector::Bitmap;
 
 bool writePng(const Bitmap& bitmap, const std::string& path) {
-    std::vector<uint32_t> px(size_t(bitmap.width()) * bitmap.height());
-    bitmap.copyStraightArgb(px.data(), bitmap.width() * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), bitmap.width(), bitmap.height(), 32,
-                                                        bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    return bitmap.writePng(path);
 }
 
 std::shared_ptr<Bitmap> readPng(const std::string& path) {
