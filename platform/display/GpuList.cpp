@@ -4,6 +4,8 @@
 #include "platform/display/Painter.h"
 #include "platform/display/RenderDevice.h"
 #include "platform/runtime/Loop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/vector/classic/Stage.h"
 
 namespace platform::display {
 
@@ -34,6 +36,10 @@ GpuList::GpuList(RootFactory rootFactory, const Rect& viewport)
     advanceHook_ =
         loop.onFrame(FramePhase::Advance, [this](const runtime::FrameContext& f) { advance(f.nowMicros); });
     drawHook_ = loop.onFrame(FramePhase::Draw, [this](const runtime::FrameContext&) { render(); });
+    if (auto* rt = runtime::Runtime::currentOrNull()) {
+        classicOverlay_ = std::make_shared<vector::classic::Sprite>();
+        rt->stage().addChild(classicOverlay_);
+    }
 }
 
 GpuList::~GpuList() {
@@ -85,10 +91,14 @@ void GpuList::queuePointer(const TouchInput& input) {
     touches_.enqueue(local);
 }
 
+bool GpuList::drawsFrame() const {
+    return root_ && GpuSurface::instance().hasContext();
+}
+
 int GpuList::render() {
     GpuSurface& surface = GpuSurface::instance();
     RenderDevice* device = surface.device() ? surface.device() : RenderDevice::current();
-    if (!device || !surface.hasContext() || !root_) return 0;
+    if (!device || !drawsFrame()) return 0;
     SDL_Renderer* r = device->renderer();
     uint32_t c = stage_->color();
     SDL_RenderSetClipRect(r, nullptr);

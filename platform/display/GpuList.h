@@ -11,7 +11,9 @@
 // Draw (when there is a context and a root: the frame is cleared to the stage
 // colour and the stage is drawn; otherwise the runtime's clear stands).
 // While stopped, the juggler stands still and touches are dropped, but the
-// still picture is drawn. current() is the newest list alive.
+// still picture is drawn. current() is the newest list alive. Under a runtime,
+// classicOverlay() is a classic sprite added as the classic stage's last child
+// when the list is made, so it covers the application and its splashes.
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,10 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Subscription.h"
+
+namespace platform::vector::classic {
+class Sprite;
+}
 
 namespace platform::display {
 
@@ -48,6 +54,10 @@ public:
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     const Rect& viewport() const { return viewport_; }
+    // Null without a runtime.
+    const std::shared_ptr<vector::classic::Sprite>& classicOverlay() const { return classicOverlay_; }
+    // Whether the Draw step draws (and clears) the frame: a context and a root.
+    bool drawsFrame() const;
 
     // Pointer input in window pixels, from the runtime's pointer chain. Dropped
     // while the list is stopped or has no context.
@@ -68,6 +78,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Juggler> juggler_;
     std::shared_ptr<DisplayObject> root_;
+    std::shared_ptr<vector::classic::Sprite> classicOverlay_;
     TouchProcessor touches_;
     GpuList* previous_;
     bool started_ = false;

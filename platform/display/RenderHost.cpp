@@ -7,6 +7,7 @@
 #include "platform/display/RenderDevice.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
+#include "platform/vector/classic/Stage.h"
 
 namespace platform::display {
 
@@ -54,6 +55,15 @@ RenderHost::RenderHost(runtime::Runtime& runtime) : runtime_(runtime), previous_
         else
             GpuSurface::instance().handleTargetsReset();
     });
+    clear_ = runtime.loop().onFrame(runtime::FramePhase::Draw, [this](const runtime::FrameContext&) {
+        GpuList* list = GpuList::current();
+        if (list && list->drawsFrame()) return;  // it clears to its own stage colour
+        uint32_t c = runtime_.stage().color();
+        SDL_Renderer* r = device_->renderer();
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+        SDL_RenderClear(r);
+    });
     newest() = this;
 }
 
@@ -61,6 +71,7 @@ RenderHost::~RenderHost() {
     if (newest() == this) newest() = previous_;
     pointer_.reset();
     resets_.reset();
+    clear_.reset();
     if (GpuSurface::instance().device() == device_.get()) GpuSurface::instance().detach();
     device_.reset();
 }

@@ -2,7 +2,8 @@
 // Ties the display layer to a runtime. It makes the render device on the
 // runtime's window, or headless a software renderer on an ARGB8888 surface of
 // the back end's largest stage size; attaches the GPU surface to the
-// runtime's loop (the Setup and Present steps); hands the GPU layer's pointer
+// runtime's loop (the Setup and Present steps); clears each frame to the
+// classic stage's colour unless a GPU list draws it; hands the GPU layer's pointer
 // input to the current GPU list; and turns SDL's render resets into context
 // loss or render-target resets. Whoever owns the runtime owns one host, made
 // right after the runtime and destroyed before it:
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<RenderDevice> device_;
     runtime::Subscription pointer_;
     runtime::Subscription resets_;
+    runtime::Subscription clear_;
     RenderHost* previous_;
 };
 

@@ -61,6 +61,20 @@ TEST(RenderHost, FramesAreReadBackExactlyWithinTheStage) {
     EXPECT_EQ(support::compareImages(*back, *s.rt.display().readPixels({0, 0, 32, 24}), 0).pixelsOver, 0);
 }
 
+TEST(RenderHost, FramesWithoutAGpuRootAreClearedToTheClassicStageColour) {
+    support::HeadlessRuntime rt{{.width = 8, .height = 8}};
+    rt.stage().setColor(0x336699);
+    GpuList gpu{[] { return std::make_shared<Sprite>(); }, {0, 0, 8, 8}};
+    ASSERT_NE(gpu.classicOverlay(), nullptr);
+    EXPECT_EQ(rt.stage().getChildAt(rt.stage().numChildren() - 1), gpu.classicOverlay());
+    rt.runFrames(1);
+    EXPECT_EQ(rt.display().readPixels({1, 1, 1, 1})->pixel(0, 0), 0xFF336699u);
+    gpu.stage().setColor(0x000000);
+    gpu.start();
+    rt.runFrames(1);  // the GPU stage's colour once it draws
+    EXPECT_EQ(rt.display().readPixels({1, 1, 1, 1})->pixel(0, 0), 0xFF000000u);
+}
+
 TEST(RenderHost, PointerInputOfTheGpuLayerReachesTheGpuList) {
     Scene s;
     std::vector<TouchPhase> phases;
