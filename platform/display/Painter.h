@@ -11,7 +11,7 @@
 // meshes) submit textured triangles with drawTriangles(), whose vertices are
 // already in target pixels:
 //   SDL_Vertex v[4] = {topLeft, topRight, bottomLeft, bottomRight};  // painter.matrix() applied
-//   int idx[6] = {0, 1, 3, 0, 3, 2};  // this order lets SDL's software renderer blit the quad
+//   int idx[6] = {0, 1, 3, 0, 3, 2};  // unclipped, SDL's software renderer blits quads in this order
 //   painter.drawTriangles(texture.get(), v, idx);  // uv in 0..1 of the root storage
 // Erase only works into render textures: on the screen it draws nothing
 // (logged once); where the renderer has no custom blend modes it is composed
