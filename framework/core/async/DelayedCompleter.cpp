@@ -1,12 +1,16 @@
 #include "framework/core/async/DelayedCompleter.h"
 
+#include "platform/display/GpuList.h"
 #include "platform/display/Juggler.h"
 #include "platform/runtime/Timeout.h"
 
 namespace emberlith::core::async {
 
 DelayedCompleter::DelayedCompleter(Private, double delaySec, platform::display::Juggler* juggler_)
-    : delay(delaySec), juggler(juggler_) {}
+    : delay(delaySec), juggler(juggler_) {
+    if (!juggler && platform::display::GpuList::current())
+        juggler = &platform::display::GpuList::current()->juggler();
+}
 
 std::shared_ptr<DelayedCompleter> DelayedCompleter::create(double delaySec,
                                                            platform::display::Juggler* juggler) {

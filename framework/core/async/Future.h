@@ -68,6 +68,9 @@ public:
     // given (it pauses and slows with it), else on a wall-clock timeout.
     static std::shared_ptr<Future> delay(double delaySec, platform::display::Juggler* juggler = nullptr);
 
+    // Completes on the next frame event of the root's main display object.
+    static std::shared_ptr<Future> nextFrame();
+
     // emberlith_internal: the producer side, for the framework's own classes.
     void complete(const Values& values = {});
     void sendProgress(const Progress& progress);

@@ -43,6 +43,20 @@ struct Unrelated {
     static constexpr std::string_view QUALIFIED_NAME = "com.example::Unrelated";
 };
 
+struct NamedOnlyInCode {
+    static constexpr std::string_view QUALIFIED_NAME = "com.example::NamedOnlyInCode";
+    virtual ~NamedOnlyInCode() = default;
+};
+[[maybe_unused]] ClassRef neverCalled() {
+    return classOf<NamedOnlyInCode>();
+}
+
+TEST(ClassInfo, AClassNamedAnywhereInTheProgramIsFoundByItsDynamicType) {
+    ClassRef found = ClassInfo::find(typeid(NamedOnlyInCode));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->qualifiedName(), "com.example::NamedOnlyInCode");
+}
+
 TEST(ClassInfo, ConstructsSetsAndCallsThroughTheDescribedTable) {
     ClassRef box = classOf<Box>();
     EXPECT_EQ(box, classOf<Box>());
