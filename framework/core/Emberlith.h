@@ -21,7 +21,8 @@
 // setLayoutContext ("Design size is not set.").
 //
 // current() is the last root made (non-owning; null once it is destroyed).
-// The root does not own its main display object (which owns the shell).
+// The root does not own its main display object (which owns the shell); it
+// needs the runtime (platform::runtime::Runtime), whose stage it measures.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "framework/core/concurrency/GreenThread.h"
 
 #include "platform/events/Event.h"
+#include "platform/runtime/Loop.h"
 #include "platform/runtime/Timer.h"
 
 namespace emberlith::core::concurrency {
@@ -10,12 +11,19 @@ using platform::runtime::Timer;
 struct GreenThread::State : std::enable_shared_from_this<State> {
     std::shared_ptr<Timer> _timer = std::make_shared<Timer>(1, 0);
     std::deque<std::shared_ptr<Task>> _tasks;
+    std::weak_ptr<platform::runtime::TimerQueue> armedOn_;
 
     void pause() {
         if (_timer->running()) _timer->stop();
     }
     void resume() {
-        if (!_timer->running()) _timer->start();
+        // A thread that outlives its loop (the process-wide threads across test
+        // loops) starts again on the current one.
+        auto* loop = platform::runtime::Loop::current();
+        if (_timer->running() && loop && armedOn_.lock() != loop->timers()) _timer->stop();
+        if (_timer->running()) return;
+        _timer->start();
+        if (loop) armedOn_ = loop->timers();
     }
 
     void onTick() {

@@ -24,7 +24,8 @@
 //   | running | tick, queue empty / pause()        | stopped; the queue is kept    |
 //   | running | tick                               | the first task starts         |
 //   | running | task completes, queue empty        | stopped                       |
-// Runs on the current runtime loop; not copyable or movable. Callbacks of
+// Runs on the current runtime loop (a thread kept beyond its loop goes on
+// with the next loop at its next schedule or resume); not copyable or movable. Callbacks of
 // tasks still in flight when the thread dies complete their tasks and nothing
 // else.
 #include <concepts>

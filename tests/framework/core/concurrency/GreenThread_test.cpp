@@ -94,5 +94,21 @@ TEST(GreenThread, ATaskFinishingAfterItsThreadIsGoneStillCompletes) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST(GreenThread, AThreadThatOutlivesItsLoopGoesOnWithTheNextOne) {
+    GreenThread thread;
+    int ran = 0;
+    {
+        VirtualLoop first;
+        thread.schedule([&] { ++ran; });
+        thread.schedule([&] { ++ran; });
+        first.advance(1);
+    }  // gone with the timer still running
+    VirtualLoop second;
+    thread.schedule([&] { ++ran; });
+    second.advance(5);
+    EXPECT_EQ(ran, 3);
+    EXPECT_FALSE(thread.running());
+}
+
 }  // namespace
 }  // namespace emberlith::core::concurrency
