@@ -2,25 +2,27 @@
 
 #include <memory>
 
-#include "platform/runtime/Loop.h"
+#include "platform/events/ScopedListener.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/vector/classic/Broadcast.h"
 
 namespace corvath::gaming::async::detail {
 
-using platform::runtime::FrameContext;
-using platform::runtime::FramePhase;
-using platform::runtime::Loop;
-using platform::runtime::Subscription;
+using platform::events::ScopedListener;
+using platform::runtime::Runtime;
+using platform::vector::classic::Broadcast;
 
 void queueNextFrame(std::function<void()> call) {
-    // A one-shot handler of the enter-frame step: the loop calls a snapshot of
-    // the step's handlers, so one added while the step runs waits a frame, and
-    // the snapshot keeps this handler alive while it unregisters itself.
-    auto registration = std::make_shared<Subscription>();
-    *registration = Loop::require().onFrame(FramePhase::EnterFrame,
-                                            [registration, call = std::move(call)](const FrameContext&) {
-                                                registration->reset();
-                                                call();
-                                            });
+    // A one-shot "enterFrame" listener on the stage. The broadcast calls a
+    // snapshot of its listeners, so one added while it runs waits a frame, and
+    // the snapshot keeps this listener alive while it removes itself.
+    auto& stage = Runtime::current().stage();
+    auto registration = std::make_shared<ScopedListener>();
+    *registration = ScopedListener(
+        stage, stage.addEventListener(Broadcast::ENTER_FRAME, [registration, call = std::move(call)](auto&) {
+            registration->reset();
+            call();
+        }));
 }
 
 }  // namespace corvath::gaming::async::detail

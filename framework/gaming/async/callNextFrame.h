@@ -1,11 +1,12 @@
 #pragma once
-// callNextFrame(f, args...): runs f(args...) once, on the next frame's
-// enter-frame step of the runtime loop. Calls registered within one frame run
-// on the next one in registration order; one registered while the enter-frame
-// step runs (from inside a next-frame call, say) runs on the frame after, so
+// callNextFrame(f, args...): runs f(args...) once, on the stage's next
+// "enterFrame" (a one-shot listener). Calls registered within one frame run on
+// the next one in registration order, among the frame's other enterFrame
+// listeners; one registered while the enterFrame broadcast runs (from inside a
+// next-frame call, say) runs on the frame after, so
 //   callNextFrame([] { callNextFrame(f); });
-// runs f two frames later. A null function is ignored. Needs a runtime loop
-// (std::logic_error("No runtime loop") otherwise).
+// runs f two frames later. A null function is ignored. Needs a runtime
+// (std::logic_error("No runtime") otherwise).
 #include <functional>
 #include <utility>
 

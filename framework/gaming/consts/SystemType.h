@@ -1,16 +1,12 @@
 #pragma once
-// The platform kinds the game UI framework tells apart (GameGlobals::systemType).
-// Activation and deactivation are followed only on IOS, ANDROID and DESKTOP.
-#include <string_view>
+// The platform kinds the game UI framework tells apart (GameGlobals::systemType):
+// IOS "ios", ANDROID "android", WEB "web", DESKTOP "desktop", UNDEFINED
+// "undefined". They are the asset framework's kinds, so both frameworks always
+// agree. Activation and deactivation are followed only on ios, android and desktop.
+#include "framework/core/consts/SystemType.h"
 
 namespace corvath::gaming::consts {
 
-struct SystemType {
-    static constexpr std::string_view IOS = "ios";
-    static constexpr std::string_view ANDROID = "android";
-    static constexpr std::string_view WEB = "web";
-    static constexpr std::string_view DESKTOP = "desktop";
-    static constexpr std::string_view UNDEFINED = "undefined";
-};
+using SystemType = emberlith::core::consts::SystemType;
 
 }  // namespace corvath::gaming::consts

@@ -5,25 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/VirtualLoop.h"
+#include "support/HeadlessRuntime.h"
 
 namespace corvath::gaming::async {
 namespace {
 
-using platform::runtime::VirtualLoop;
-
 TEST(callNextFrame, CallsRunOnTheNextFrameInOrderAndOneQueuedFromACallWaitsAFrame) {
-    VirtualLoop loop;
+    support::HeadlessRuntime rt;
     std::vector<std::string> ran;
-    auto log = [&](const std::string& name) {
-        ran.push_back(name + "@" + std::to_string(loop.frameCount()));
-    };
+    auto log = [&](const std::string& name) { ran.push_back(name + "@" + std::to_string(rt.loop().frameCount())); };
     callNextFrame(log, "a");
     callNextFrame([&] { callNextFrame(log, "twice"); });
     callNextFrame(log, std::string("b"));
     callNextFrame(std::function<void()>());  // ignored
     EXPECT_TRUE(ran.empty());
-    loop.runFrames(3);
+    rt.runFrames(3);
     EXPECT_EQ(ran, (std::vector<std::string>{"a@1", "b@1", "twice@2"}));
 }
 
