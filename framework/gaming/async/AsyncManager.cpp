@@ -43,11 +43,7 @@ void AsyncManager::stop() {
 
 void AsyncManager::flush() {
     currentInsertFrame = -1;
-    while (!functions.empty()) {
-        AsyncFunction next = std::move(functions.front());
-        functions.pop_front();
-        next.call();
-    }
+    while (!functions.empty()) runNext();
     stop();
     currentInsertFrame = -1;
 }
@@ -70,7 +66,10 @@ void AsyncManager::tickHandler() {
         }
     } tickEnd{*this};
     currentInsertFrame = 0;
-    if (functions.empty()) return;
+    if (!functions.empty()) runNext();
+}
+
+void AsyncManager::runNext() {
     AsyncFunction next = std::move(functions.front());
     functions.pop_front();
     next.call();

@@ -41,6 +41,8 @@ public:
 
 private:
     void tickHandler();
+    // Takes the first call off the queue and calls it.
+    void runNext();
     void timerCompleteHandler();
 
     std::int32_t currentInsertFrame = -1;  // -1 outside a tick

@@ -83,10 +83,7 @@ void SystemManager::exit() {
 }
 
 bool SystemManager::saveModel(IStoreable& model) {
-    loadIfPending(model);
-    auto store = storeOf(model);
-    if (!guarded(model, "save", [&] { model.save(store->data()); })) return false;
-    return store->flush();
+    return writeStore(model, &IStoreable::save, "save");
 }
 
 void SystemManager::loadModel(IStoreable& model) {
@@ -119,10 +116,11 @@ void SystemManager::loadIfPending(IStoreable& model) {
     loadModel(model);
 }
 
-bool SystemManager::flushSleep(IStoreable& model) {
+bool SystemManager::writeStore(IStoreable& model, void (IStoreable::*write)(model::StoreData&),
+                               const char* operation) {
     loadIfPending(model);
     auto store = storeOf(model);
-    if (!guarded(model, "sleep with", [&] { model.sleep(store->data()); })) return false;
+    if (!guarded(model, operation, [&] { (model.*write)(store->data()); })) return false;
     return store->flush();
 }
 
@@ -146,7 +144,7 @@ void SystemManager::activateHandler(Event&) {
 void SystemManager::deactivateHandler(Event&) {
     dispatchEvent(SystemEvent(SystemEvent::DEACTIVATE));
     for (const Registered& entry : std::vector<Registered>(models)) {
-        if (find(entry.model)) flushSleep(*entry.model);
+        if (find(entry.model)) writeStore(*entry.model, &IStoreable::sleep, "sleep with");
     }
     if (auto* gpu = GpuList::current()) gpu->stop();
     // Everything deferred or animated completes before the application sleeps.

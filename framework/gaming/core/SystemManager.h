@@ -70,7 +70,9 @@ private:
     Registered* find(const model::IStoreable* model);
     // The model's pending first load, if it has one, now.
     void loadIfPending(model::IStoreable& model);
-    bool flushSleep(model::IStoreable& model);
+    // save or sleep with the model's store data, then the flush.
+    bool writeStore(model::IStoreable& model, void (model::IStoreable::*write)(model::StoreData&),
+                    const char* operation);
 
     GameApplication* app;  // not owned
     std::vector<Registered> models;
