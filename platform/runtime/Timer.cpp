@@ -66,7 +66,19 @@ void Timer::tick(std::int64_t dueMicros) {
     handle_ = 0;  // the queue has already dropped this entry
     ++currentCount_;
     const auto alive = alive_;
-    dispatchEvent(events::Event(TIMER));
+    try {
+        dispatchEvent(events::Event(TIMER));
+    } catch (...) {
+        // The loop logs the exception and goes on; the timer must go on too, or
+        // it would read as running while no tick is ever due again.
+        if (*alive && running_) {
+            if (repeatCount_ > 0 && currentCount_ >= repeatCount_)
+                running_ = false;
+            else if (handle_ == 0)
+                rearmAfter(dueMicros);
+        }
+        throw;
+    }
     if (!*alive || !running_) return;
     if (repeatCount_ > 0 && currentCount_ >= repeatCount_) {
         running_ = false;
@@ -75,6 +87,10 @@ void Timer::tick(std::int64_t dueMicros) {
         return;
     }
     if (handle_ != 0) return;  // the handler re-armed it (a new delay, or stop and start)
+    rearmAfter(dueMicros);
+}
+
+void Timer::rearmAfter(std::int64_t dueMicros) {
     auto q = queue_.lock();
     if (!q) return;
     const auto now = q->clock().nowMicros();

@@ -11,7 +11,9 @@
 //   completed  count 0, running         -                                    -             count 0
 //
 // A handler that stops or resets the timer inside "timer" prevents the
-// "timerComplete" of that tick. A late tick fires once; the next is due at the
+// "timerComplete" of that tick. A handler that throws ends that tick (no
+// "timerComplete"), but the timer stays consistent: re-armed while counts
+// remain, idle once its last tick has run. A late tick fires once; the next is due at the
 // previous due time + delay if that is still ahead, else at now + delay (no
 // catch-up). A delay in [0, 1) counts as 1 ms; a negative or non-finite one
 // throws std::invalid_argument("Timer delay"). Destroying a timer disarms it.
@@ -53,6 +55,7 @@ private:
     void arm(std::int64_t dueMicros);
     void disarm();
     void tick(std::int64_t dueMicros);
+    void rearmAfter(std::int64_t dueMicros);
     std::int64_t delayMicros() const;
 
     double delayMs_;

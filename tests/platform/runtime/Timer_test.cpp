@@ -11,6 +11,7 @@
 
 #include "platform/runtime/Timeout.h"
 #include "platform/runtime/VirtualLoop.h"
+#include "support/LogCapture.h"
 
 using namespace platform::runtime;
 using platform::events::Event;
@@ -198,4 +199,25 @@ TEST(Timer, RefusesABadDelayAndIsSafeToDestroyAnywhere) {
     other.reset();  // destroyed while armed
     loop.advance(50);
     EXPECT_EQ(ticks, 1);
+}
+
+TEST(Timer, AThrowingTickHandlerLeavesTheTimerTickingOrIdleNeverStuck) {
+    VirtualLoop loop;
+    loop.setRethrow(false);
+    support::LogCapture log;
+    Logged forever(loop, 10, 0);
+    forever.onTick = [](Timer&) { throw std::runtime_error("boom"); };
+    Logged twice(loop, 10, 2);
+    twice.onTick = [](Timer&) { throw std::runtime_error("boom"); };
+    forever.timer->start();
+    twice.timer->start();
+    loop.advance(35);
+    EXPECT_EQ(forever.timer->currentCount(), 3);
+    EXPECT_TRUE(forever.timer->running());
+    EXPECT_EQ(twice.log, (std::vector<std::string>{"timer1@10", "timer2@20"}));
+    EXPECT_FALSE(twice.timer->running());
+    EXPECT_TRUE(log.contains("boom")) << log.text();
+    twice.timer->start();  // restarts its count like any completed timer
+    loop.advance(10);
+    EXPECT_EQ(twice.timer->currentCount(), 1);
 }
