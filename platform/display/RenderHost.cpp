@@ -7,6 +7,7 @@
 #include "platform/display/RenderDevice.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
+#include "platform/vector/classic/ClassicLayer.h"
 #include "platform/vector/classic/Stage.h"
 
 namespace platform::display {
@@ -86,6 +87,7 @@ bool RenderHost::supportsBlend(BlendMode mode) const {
 
 void RenderHost::renderNow() {
     if (GpuList* list = GpuList::current()) list->render();
+    runtime_.classicLayer().render();
 }
 
 std::shared_ptr<vector::Bitmap> RenderHost::readPixels(const Rect& rect) const {

@@ -41,7 +41,7 @@ public:
     RenderDevice& device() { return *device_; }
     bool supportsBlend(BlendMode mode) const;
 
-    // Draws the GPU layer now, without moving time.
+    // Draws the GPU layer, then the classic layer, now, without moving time.
     void renderNow();
     // Straight ARGB pixels of the last composed frame within the stage.
     std::shared_ptr<vector::Bitmap> readPixels(const Rect& rect) const;

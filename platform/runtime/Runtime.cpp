@@ -8,6 +8,7 @@
 #include "platform/runtime/SdlWindowBackend.h"
 #include "platform/runtime/Trace.h"
 #include "platform/vector/classic/Broadcast.h"
+#include "platform/vector/classic/ClassicLayer.h"
 
 namespace platform::runtime {
 
@@ -32,6 +33,7 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, std::unique_ptr<Loop> loop)
     loop_->setEventSource(this);
     enterFrame_ = loop_->onFrame(FramePhase::EnterFrame,
                                  [](const FrameContext&) { Broadcast::dispatch(Broadcast::ENTER_FRAME); });
+    classic_ = std::make_unique<vector::classic::ClassicLayer>(*this);
     currentRuntime = this;
 }
 
@@ -39,6 +41,7 @@ Runtime::~Runtime() {
     if (currentRuntime == this) currentRuntime = previous_;
     loop_->setEventSource(nullptr);
     enterFrame_.reset();
+    classic_.reset();
     Browser::setOpener(std::move(previousOpener_));
     // The display list goes first: its timers and listeners may still reach the loop.
     app_.reset();

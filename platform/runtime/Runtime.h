@@ -21,7 +21,8 @@
 //   render    -> the render-reset handlers
 //   quit      -> a deactivation (when active), then exit(0)
 // The runtime also sends the classic "enterFrame" broadcast as the first
-// handler of the frame's EnterFrame phase.
+// handler of the frame's EnterFrame phase, and its classic layer hit-tests
+// presses and draws the classic list (vector/classic/ClassicLayer.h).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,10 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Subscription.h"
 #include "platform/vector/classic/Stage.h"
+
+namespace platform::vector::classic {
+class ClassicLayer;
+}
 
 namespace platform::runtime {
 
@@ -61,6 +66,7 @@ public:
     const std::shared_ptr<vector::classic::Stage>& stagePtr() const { return stage_; }
     Application& application() const { return *application_; }
     const Device& device() const { return device_; }
+    vector::classic::ClassicLayer& classicLayer() const { return *classic_; }
     bool active() const { return activation_.active(); }
 
     // Makes the application and adds it to the stage, without looping (tests
@@ -107,6 +113,7 @@ private:
     HandlerList<void(RenderReset)> renderResetHandlers_;
     std::vector<BackendEvent> injected_;
     Subscription enterFrame_;
+    std::unique_ptr<vector::classic::ClassicLayer> classic_;
     Runtime* previous_;
 };
 

@@ -55,8 +55,41 @@ display::Point DisplayObject::globalToLocal(const display::Point& global) const 
     return concatenatedMatrix().inverted().transform(global);
 }
 
-bool DisplayObject::hitTestLocal(const display::Point&) const {
-    return false;
+display::Rect DisplayObject::boundsThrough(const display::Matrix& toSpace) const {
+    display::Rect own = contentBounds();
+    if (own.isEmpty()) {
+        display::Point o = toSpace.transform(0, 0);
+        return {o.x, o.y, 0, 0};
+    }
+    return toSpace.transformBounds(own);
+}
+
+display::Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    display::Matrix toSpace = concatenatedMatrix();
+    if (targetSpace) toSpace = targetSpace->concatenatedMatrix().inverted() * toSpace;
+    return boundsThrough(toSpace);
+}
+
+double DisplayObject::width() const {
+    return boundsThrough(transformationMatrix()).width;
+}
+
+double DisplayObject::height() const {
+    return boundsThrough(transformationMatrix()).height;
+}
+
+void DisplayObject::setWidth(double width) {
+    double current = this->width();
+    if (current > 0 && std::isfinite(width)) setScaleX(scaleX_ * width / current);
+}
+
+void DisplayObject::setHeight(double height) {
+    double current = this->height();
+    if (current > 0 && std::isfinite(height)) setScaleY(scaleY_ * height / current);
+}
+
+bool DisplayObject::hitTestLocal(const display::Point& local) const {
+    return contentBounds().contains(local);
 }
 
 void DisplayObject::render(Painter&, double) {}

@@ -7,13 +7,16 @@
 // The local matrix is T(x, y) . R(rotation) . S(scaleX, scaleY).
 // "enterFrame", "activate" and "deactivate" listeners are broadcasts (see
 // Broadcast.h): they run whether or not the object is on the stage.
-// Drawing and hit testing of own content (graphics, symbol views) are extension
-// points the drawing layer overrides.
+// An object's own content (a sprite's graphics, a symbol view's drawing)
+// gives its contentBounds(), its hit area and its drawing; width and height
+// are the bounds in the parent's space, and writing them scales the object
+// (nothing changes while it is 0 wide or high).
 #include <memory>
 #include <string>
 
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
+#include "platform/display/Rect.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform::vector::classic {
@@ -59,9 +62,22 @@ public:
     display::Point localToGlobal(const display::Point& local) const;
     display::Point globalToLocal(const display::Point& global) const;
 
+    // The area of the object's own content (not its children) in its own space.
+    virtual display::Rect contentBounds() const { return {}; }
+    // The axis-aligned box of the object and its children in targetSpace
+    // (null: the top of the parent chain); a 0 x 0 box at the origin when empty.
+    display::Rect getBounds(const DisplayObject* targetSpace) const;
+    // The bounds in `space`, for the matrix from this object's space into it.
+    virtual display::Rect boundsThrough(const display::Matrix& toSpace) const;
+    double width() const;
+    double height() const;
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
+
     // Whether the object's own content (not its children) covers a local point.
     virtual bool hitTestLocal(const display::Point& local) const;
-    // Draws the object (a container: its visible children in order).
+    // Draws the object in its own space (the painter's matrix already maps it
+    // to the target); a container draws its visible children in order.
     virtual void render(Painter& painter, double parentAlpha);
 
 protected:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <optional>
+
 #include "platform/events/Event.h"
+#include "platform/vector/classic/Painter.h"
 
 namespace platform::vector::classic {
 
@@ -93,10 +96,24 @@ bool Sprite::contains(const DisplayObject& object) const {
     return false;
 }
 
+display::Rect Sprite::boundsThrough(const display::Matrix& toSpace) const {
+    std::optional<display::Rect> box;
+    if (!graphics_.bounds().isEmpty()) box = toSpace.transformBounds(graphics_.bounds());
+    for (const auto& child : children_) {
+        display::Rect r = child->boundsThrough(toSpace * child->transformationMatrix());
+        box = box ? box->united(r) : r;
+    }
+    return box ? *box : DisplayObject::boundsThrough(toSpace);
+}
+
 void Sprite::render(Painter& painter, double parentAlpha) {
     const double a = parentAlpha * alpha();
-    for (const auto& child : childrenSnapshot())
-        if (child->visible()) child->render(painter, a);
+    for (const auto& fill : graphics_.fills()) painter.fillRect(fill.rect, fill.rgb, fill.alpha * a);
+    for (const auto& child : childrenSnapshot()) {
+        if (!child->visible()) continue;
+        display::Painter::StateScope scope(painter, child->transformationMatrix());
+        child->render(painter, a);
+    }
 }
 
 }  // namespace platform::vector::classic

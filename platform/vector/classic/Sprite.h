@@ -13,10 +13,13 @@
 // std::invalid_argument; an index out of range throws
 // std::out_of_range("Invalid child index"); removing or asking the index of an
 // object that is not a child throws std::invalid_argument("Not a child").
+// graphics() holds filled rectangles drawn beneath the children; they are the
+// sprite's own content (its bounds and its hit area).
 #include <memory>
 #include <vector>
 
 #include "platform/vector/classic/DisplayObject.h"
+#include "platform/vector/classic/Graphics.h"
 
 namespace platform::vector::classic {
 
@@ -37,11 +40,18 @@ public:
     // A copy, for walks that change the children as they go.
     std::vector<std::shared_ptr<DisplayObject>> childrenSnapshot() const { return children_; }
 
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+    display::Rect contentBounds() const override { return graphics_.bounds(); }
+    display::Rect boundsThrough(const display::Matrix& toSpace) const override;
+    bool hitTestLocal(const display::Point& local) const override { return graphics_.hitTest(local); }
     void render(Painter& painter, double parentAlpha) override;
 
 private:
     void checkAddable(const std::shared_ptr<DisplayObject>& child) const;
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    Graphics graphics_;
 };
 
 }  // namespace platform::vector::classic
