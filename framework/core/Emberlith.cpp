@@ -1,13 +1,11 @@
 #include "framework/core/Emberlith.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "framework/core/async/Completer.h"
 #include "framework/core/audio/AudioMixer.h"
 #include "framework/core/consts/SystemType.h"
+#include "framework/core/utils/DeviceCaps.h"
 #include "framework/core/utils/Log.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Device.h"
@@ -27,33 +25,6 @@ Emberlith*& newest() {
     return root;
 }
 
-std::string systemTypeOf(const Device& device) {
-    const std::string version = device.version();
-    if (version.find("IOS") != std::string::npos) return std::string(consts::SystemType::IOS);
-    if (version.find("AND") != std::string::npos) return std::string(consts::SystemType::ANDROID);
-    if (device.playerType() == "Desktop") return std::string(consts::SystemType::DESKTOP);
-    return std::string(consts::SystemType::WEB);
-}
-
-// The number after the first "&DP=" of the decoded capability text, up to the
-// next "&"; the default DPI when it is missing, not a number or not positive.
-double dpiOf(const Device& device) {
-    const std::string caps = Device::urlDecode(device.capabilityText());
-    const size_t at = caps.find("&DP=");
-    if (at != std::string::npos) {
-        const size_t start = at + 4;
-        const std::string field = caps.substr(start, caps.find('&', start) - start);
-        char* end = nullptr;
-        const double value = std::strtod(field.c_str(), &end);
-        const bool numeric = !field.empty() && end != field.c_str() &&
-                             std::all_of(static_cast<const char*>(end), field.c_str() + field.size(),
-                                         [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-        if (numeric && value > 0 && value < 1e6) return value;
-    }
-    Log::warn("No usable screen DPI in the capability text; using {0}", Emberlith::DEFAULT_DPI);
-    return Emberlith::DEFAULT_DPI;
-}
-
 platform::vector::classic::Stage& theStage() {
     return platform::runtime::Runtime::current().stage();
 }
@@ -63,8 +34,8 @@ platform::vector::classic::Stage& theStage() {
 Emberlith::Emberlith(platform::vector::classic::DisplayObject& main) : _main(&main), previous_(newest()) {
     newest() = this;
     const Device& device = Device::current();
-    _systemType = systemTypeOf(device);
-    _dpi = dpiOf(device);
+    _systemType = utils::systemTypeOf(device);
+    _dpi = utils::screenDpiOf(device, DEFAULT_DPI);
     auto& stage = theStage();
     resize_ = platform::events::ScopedListener(
         stage, stage.addEventListener("resize", [this](platform::events::Event&) {

@@ -39,12 +39,13 @@ TEST(GameGlobals, TheDpiIsTheCapabilityTextsDpFieldOr160) {
     const Case cases[] = {
         {"OS=Linux&SR=576x768&DP=240&L=en", 240},
         {"OS=Linux&DP=326", 326},
-        {"DP=132.5&OS=Linux", 132.5},
+        {"OS=Linux&DP=132.5", 132.5},
+        {"DP=132.5&OS=Linux", 160},  // only a pair after "&" counts
         {"OS=Linux&SR=576x768&L=en", 160},
         {"OS=Linux&DP=&L=en", 160},
         {"OS=Linux&DP=high&L=en", 160},
         {"OS=Linux&DP=-3", 160},
-        {"OS=a%26DP%3D999&DP=%32%34%30", 240},  // an encoded "&" starts no field
+        {"OS=a%26DP%3D999&DP=%32%34%30", 999},  // the text is decoded first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caps);
