@@ -15,6 +15,9 @@
 
 namespace platform::runtime {
 
+class AudioBackend;
+class Loop;
+
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -49,6 +52,9 @@ public:
     virtual SDL_Window* window() const { return nullptr; }
     // How web pages are opened on this back end.
     virtual std::shared_ptr<BrowserOpener> browserOpener() = 0;
+    // Where the runtime's sounds play (reporting to `loop`): by default the
+    // recorder, which plays nothing.
+    virtual std::unique_ptr<AudioBackend> createAudio(Loop& loop);
 };
 
 }  // namespace platform::runtime

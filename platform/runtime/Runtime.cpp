@@ -21,6 +21,7 @@ Runtime* currentRuntime = nullptr;
 Runtime::Runtime(std::unique_ptr<Backend> backend, std::unique_ptr<Loop> loop)
     : backend_(std::move(backend)),
       loop_(std::move(loop)),
+      audio_(backend_->createAudio(*loop_)),
       device_(Device::fromEnvironment(backend_->displayDpi(), backend_->screenSize().width,
                                       backend_->screenSize().height)),
       activation_(Activation::followFocusFromEnvironment()),

@@ -29,6 +29,7 @@
 
 #include "platform/runtime/Activation.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/AudioBackend.h"
 #include "platform/runtime/Backend.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Input.h"
@@ -66,6 +67,8 @@ public:
     const std::shared_ptr<vector::classic::Stage>& stagePtr() const { return stage_; }
     Application& application() const { return *application_; }
     const Device& device() const { return device_; }
+    // Where sounds play (the back end's choice); AudioBackend::current() while the runtime lives.
+    AudioBackend& audio() const { return *audio_; }
     vector::classic::ClassicLayer& classicLayer() const { return *classic_; }
     bool active() const { return activation_.active(); }
 
@@ -103,6 +106,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Loop> loop_;
+    std::unique_ptr<AudioBackend> audio_;
     Device device_;
     Activation activation_;
     std::unique_ptr<Application> application_;

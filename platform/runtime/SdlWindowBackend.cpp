@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/SdlMixerAudio.h"
 #include "platform/runtime/Trace.h"
 
 namespace platform::runtime {
@@ -200,6 +201,10 @@ void SdlWindowBackend::translate(const SDL_Event& e, std::vector<BackendEvent>& 
         default:
             return;
     }
+}
+
+std::unique_ptr<AudioBackend> SdlWindowBackend::createAudio(Loop& loop) {
+    return SdlMixerAudio::open(loop);
 }
 
 }  // namespace platform::runtime

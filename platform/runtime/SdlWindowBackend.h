@@ -43,6 +43,8 @@ public:
 
     SDL_Window* window() const override { return window_; }
     std::shared_ptr<BrowserOpener> browserOpener() override { return browser_; }
+    // SDL_mixer on the audio device (the recorder, logged, when none opens).
+    std::unique_ptr<AudioBackend> createAudio(Loop& loop) override;
 
 private:
     SdlWindowBackend(SDL_Window* window, std::uint32_t wakeEvent);
