@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "SoundFixtures.h"
 #include "platform/runtime/Sound.h"
 #include "platform/runtime/VirtualLoop.h"
+#include "support/SoundFixtures.h"
 
 using namespace platform::runtime;
 using platform::events::Event;
 
 namespace {
 std::shared_ptr<Sound> tone(double ms) {
-    return Sound::fromBytes(soundfix::wav(ms), "tone").sound;
+    return Sound::fromBytes(support::soundfix::wav(ms), "tone").sound;
 }
 
 struct Watch {

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "SoundFixtures.h"
 #include "platform/runtime/AudioDevice.h"
 #include "platform/runtime/Sound.h"
 #include "platform/runtime/VirtualLoop.h"
+#include "support/SoundFixtures.h"
 
 using namespace platform::runtime;
 using platform::events::Event;
@@ -31,7 +31,7 @@ TEST(SdlMixerAudio, PlaysThroughTheDummyDriverAndReportsTheEndOnTheLoop) {
     VirtualLoop loop;
     ASSERT_TRUE(AudioDevice::open());
     SdlMixerAudio audio(loop);
-    auto sound = Sound::fromBytes(soundfix::wav(20), "short").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(20), "short").sound;
     ASSERT_NE(sound, nullptr);
     auto channel = sound->play({.loops = 1, .volume = 0.5});
     ASSERT_NE(channel, nullptr);
@@ -49,7 +49,7 @@ TEST(SdlMixerAudio, StopSendsNoEventAndAStaleChannelLeavesTheReusedOneAlone) {
     VirtualLoop loop;
     ASSERT_TRUE(AudioDevice::open());
     SdlMixerAudio audio(loop);
-    auto sound = Sound::fromBytes(soundfix::wav(2000), "long").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(2000), "long").sound;
     auto first = sound->play({.volume = 1});
     ASSERT_NE(first, nullptr);
     int completes = 0;
@@ -74,7 +74,7 @@ TEST(SdlMixerAudio, RunsOutOfChannelsAndRefusesAStartPastTheEnd) {
     VirtualLoop loop;
     ASSERT_TRUE(AudioDevice::open());
     SdlMixerAudio audio(loop);
-    auto sound = Sound::fromBytes(soundfix::wav(2000), "long").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(2000), "long").sound;
     std::vector<std::shared_ptr<SoundChannel>> channels;
     for (int i = 0; i < AudioBackend::kChannels; ++i) {
         channels.push_back(sound->play({.startMs = 1000}));

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SoundFixtures.h"
 #include "platform/runtime/RecordingAudio.h"
 #include "platform/runtime/VirtualLoop.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
+#include "support/SoundFixtures.h"
 #include "support/TestPaths.h"
 
 using namespace platform::runtime;
@@ -22,10 +22,10 @@ TEST(Sound, DecodesWavMp3AndOggByTheirContent) {
         double lengthMs, toleranceMs;
     };
     const Case cases[] = {
-        {"a WAV named like an MP3", soundfix::wav(250), 250, 0.05},
-        {"a WAV at another rate", soundfix::wav(500, 22050), 500, 0.05},
-        {"an MP3", soundfix::fixture("tone-100ms.mp3"), 100, 60},  // the encoder pads
-        {"an OGG", soundfix::fixture("tone-100ms.ogg"), 100, 5},
+        {"a WAV named like an MP3", support::soundfix::wav(250), 250, 0.05},
+        {"a WAV at another rate", support::soundfix::wav(500, 22050), 500, 0.05},
+        {"an MP3", support::soundfix::fixture("tone-100ms.mp3"), 100, 60},  // the encoder pads
+        {"an OGG", support::soundfix::fixture("tone-100ms.ogg"), 100, 5},
     };
     support::LogCapture log;
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(Sound, BytesThatDoNotDecodeGiveNoSoundAndALoggedErrorNamingThem) {
 TEST(Sound, LoadsAPackagedFileOnALaterTurnOrReportsWhyNot) {
     const std::string root = support::makeTempDir("assets");
     std::filesystem::create_directories(root + "/sounds");
-    auto tone = soundfix::wav(100);
+    auto tone = support::soundfix::wav(100);
     std::ofstream(root + "/sounds/tone.mp3", std::ios::binary).write((const char*)tone.data(), tone.size());
     std::ofstream(root + "/sounds/noise.mp3") << "not a sound";
     support::ScopedEnv assets("PLATFORM_ASSET_ROOT", root.c_str());
@@ -92,14 +92,14 @@ TEST(Sound, AHeadlessRuntimePlaysIntoItsRecorder) {
     auto* recorder = dynamic_cast<RecordingAudio*>(&rt.runtime().audio());
     ASSERT_NE(recorder, nullptr);
     EXPECT_EQ(AudioBackend::current(), recorder);
-    auto sound = Sound::fromBytes(soundfix::wav(50), "beep").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(50), "beep").sound;
     ASSERT_NE(sound->play({.volume = 0.5}), nullptr);
     EXPECT_EQ(recorder->calls(), (std::vector<std::string>{"play beep on 0 from 0 loops 0 volume 0.5"}));
 }
 
 TEST(Sound, WithoutAnAudioBackEndPlayingIsSilentAndLogged) {
     support::LogCapture log;
-    auto sound = Sound::fromBytes(soundfix::wav(50), "beep").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(50), "beep").sound;
     ASSERT_NE(sound, nullptr);
     ASSERT_EQ(AudioBackend::current(), nullptr);
     EXPECT_EQ(sound->play(), nullptr);

@@ -11,7 +11,7 @@
 
 #include "support/TestPaths.h"
 
-namespace soundfix {
+namespace support::soundfix {
 
 // A 16-bit mono WAV of a 440 Hz tone, `ms` long.
 inline std::vector<std::uint8_t> wav(double ms, int rate = 44100) {
@@ -48,4 +48,4 @@ inline std::vector<std::uint8_t> fixture(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace soundfix
+}  // namespace support::soundfix
