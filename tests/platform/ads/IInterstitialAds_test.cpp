@@ -6,6 +6,8 @@
 
 #include "platform/ads/FakeAds.h"
 #include "platform/ads/RecordingAds.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/runtime/HeadlessBackend.h"
 
 using namespace platform::ads;
 
@@ -43,4 +45,21 @@ TEST(IInterstitialAds, TheEnvironmentSwitchGivesTheFakeAndAnInstalledDoubleWins)
     installInterstitialAds(recording);
     EXPECT_EQ(&interstitialAds(), recording.get());
     EXPECT_FALSE(interstitialAds().isSupported());
+}
+
+TEST(IInterstitialAds, AHeadlessBackEndRecordsUnsupportedAdvertsAndAnalyticsWhileItLives) {
+    AdsReset reset;
+    unsetenv("PLATFORM_FAKE_ADS");
+    installInterstitialAds(nullptr);
+    auto& before = interstitialAds();
+    {
+        platform::runtime::HeadlessBackend backend;
+        EXPECT_EQ(&interstitialAds(), &backend.ads());
+        EXPECT_EQ(&platform::analytics::instance(), &backend.analytics());
+        EXPECT_FALSE(interstitialAds().isSupported());
+        EXPECT_FALSE(platform::analytics::instance().isSupported());
+        interstitialAds().init("unit");
+        EXPECT_EQ(backend.ads().calls(), (std::vector<std::string>{"init(unit)"}));
+    }
+    EXPECT_EQ(&interstitialAds(), &before);
 }
