@@ -1,5 +1,6 @@
 #include "platform/vector/classic/SymbolView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vector/Bitmap.h"
@@ -9,9 +10,11 @@
 namespace platform::vector::classic {
 
 namespace {
-// Rounded up, with a little room so an exact size is not pushed up by rounding noise.
+// Rounded up, with a little room so an exact size is not pushed up by
+// rounding noise; sizes beyond any bitmap (or NaN) stay out of int's range.
 int pixels(double v) {
-    return static_cast<int>(std::ceil(v - 1e-9));
+    if (!(v > 0)) return 0;
+    return static_cast<int>(std::min(std::ceil(v - 1e-9), double(Bitmap::kMaxSize) + 1));
 }
 }  // namespace
 
