@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <SDL_mixer.h>
 
 #include "platform/runtime/AudioDevice.h"
 #include "platform/runtime/Sound.h"
@@ -13,35 +12,28 @@
 using namespace platform::runtime;
 using platform::events::Event;
 
-namespace {
-// SDL_mixer's audio thread runs in real time even on the dummy driver: wait
-// (boundedly) for its report to reach the loop.
-bool waitFor(VirtualLoop& loop, const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        loop.advance(0);
-    }
-    return true;
-}
-}  // namespace
-
 TEST(SdlMixerAudio, PlaysThroughTheDummyDriverAndReportsTheEndOnTheLoop) {
     VirtualLoop loop;
     ASSERT_TRUE(AudioDevice::open());
     SdlMixerAudio audio(loop);
-    auto sound = Sound::fromBytes(support::soundfix::wav(20), "short").sound;
+    auto sound = Sound::fromBytes(support::soundfix::wav(2000), "long").sound;
     ASSERT_NE(sound, nullptr);
     auto channel = sound->play({.loops = 1, .volume = 0.5});
     ASSERT_NE(channel, nullptr);
     EXPECT_EQ(SdlMixerAudio::mixerVolume(channel->handle().channel), 64) << "set before the first sample";
     int completes = 0;
     auto id = channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completes; });
-    EXPECT_EQ(completes, 0);
-    ASSERT_TRUE(waitFor(loop, [&] { return completes > 0; }));
+    // SDL_mixer reports a channel that has played to its end through its
+    // finished-channel hook, from its audio thread. Ending the channel behind
+    // the back end's back makes SDL_mixer call that same hook now, so the test
+    // needs no real time to pass.
+    Mix_HaltChannel(channel->handle().channel);
+    EXPECT_EQ(completes, 0) << "the report arrives as a posted task, never inside the hook";
+    loop.advance(0);
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(channel->isPlaying());
+    loop.advance(0);
+    EXPECT_EQ(completes, 1);
     channel->removeEventListener(id);
 }
 
