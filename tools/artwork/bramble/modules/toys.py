@@ -49,7 +49,7 @@ def write_toy(toy, by_short, out):
     parts = toy.ordered()
     for p in parts:
         d = Drawing(p.symbol, origin=(p.x, p.y))
-        for clip in p._clip_defs():
+        for clip in p.defs():
             d.define(clip)
         d.add(p.painted())
         out.svg(p.symbol, d.svg())
@@ -57,8 +57,9 @@ def write_toy(toy, by_short, out):
     placeholder = Drawing(by_short[toy.name + "Symbol"])
     finished = Drawing(by_short[toy.name])
     for p in parts:
-        for clip in p._clip_defs():
+        for clip in p.defs(silhouette_only=True):
             placeholder.define(clip)
+        for clip in p.defs():
             finished.define(clip)
     silhouettes = [p.silhouette() for p in parts]
     placeholder.add(*silhouettes)

@@ -129,7 +129,7 @@ def ball(t):
         b1 += 360 * math.ceil((b0 - b1) / 360)
         outline = start + kit.arc(cx, cy, rim, rim, a0, a1, step=3)[1:-1] + end[::-1] \
             + kit.arc(pole[0], pole[1], hidden - 6, hidden - 6, b0, b1, step=2)[1:-1]
-        gore = kit.Poly(kit._dedupe(outline))
+        gore = kit.Poly(kit.dedupe(outline))
         seen = [q for q in gore.points if math.hypot(q[0] - pole[0], q[1] - pole[1]) > hidden]
         extent = (min(q[0] for q in seen) - kit.OUT / 2, min(q[1] for q in seen) - kit.OUT / 2,
                   max(q[0] for q in seen) + kit.OUT / 2, max(q[1] for q in seen) + kit.OUT / 2)

@@ -82,9 +82,6 @@ class Poly(Shape):
         ys = [p[1] for p in self.points]
         return (min(xs), min(ys), max(xs), max(ys))
 
-    def moved(self, dx, dy):
-        return Poly([(x + dx, y + dy) for x, y in self.points])
-
     def rotated(self, deg, cx, cy):
         return Poly([rotate_point(p, deg, cx, cy) for p in self.points])
 
@@ -176,7 +173,7 @@ def rrect(x, y, w, h, r=0.0, rotation=0.0):
     pts += arc(x + w - br, y + h - br, br, br, 0, 90) if br else [(x + w, y + h)]
     pts += arc(x + bl, y + h - bl, bl, bl, 90, 180) if bl else [(x, y + h)]
     pts += arc(x + tl, y + tl, tl, tl, 180, 270) if tl else [(x, y)]
-    shape = Poly(_dedupe(pts))
+    shape = Poly(dedupe(pts))
     return shape.rotated(rotation, x + w / 2, y + h / 2) if rotation else shape
 
 
@@ -189,7 +186,7 @@ def polygon(points, r=0.0):
     for i in range(n):
         p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
         pts += _round_corner(p0, p1, p2, r)
-    return Poly(_dedupe(pts))
+    return Poly(dedupe(pts))
 
 
 def _round_corner(p0, p1, p2, r):
@@ -234,7 +231,7 @@ def smooth(points, closed=True, step=4.0):
             out.append(_catmull(p0, p1, p2, p3, t))
     if not closed:
         out.append(points[-1])
-    return Poly(_dedupe(out)) if closed else out
+    return Poly(dedupe(out)) if closed else out
 
 
 def _catmull(p0, p1, p2, p3, t):
@@ -276,13 +273,13 @@ def tube(centre, widths, step=4.0):
         left.append((x + nx * half, y + ny * half))
         right.append((x - nx * half, y - ny * half))
     # round caps
-    def cap(p, q, centre_pt, outward):
+    def cap(p, centre_pt, outward):
         a0 = math.degrees(math.atan2(p[1] - centre_pt[1], p[0] - centre_pt[0]))
         r = math.hypot(p[0] - centre_pt[0], p[1] - centre_pt[1])
         return arc(centre_pt[0], centre_pt[1], r, r, a0, a0 + 180 * outward, step=2.0)[1:-1]
-    end_cap = cap(left[-1], right[-1], line[-1], -1)
-    start_cap = cap(right[0], left[0], line[0], -1)
-    return Poly(_dedupe(left + end_cap + right[::-1] + start_cap))
+    end_cap = cap(left[-1], line[-1], -1)
+    start_cap = cap(right[0], line[0], -1)
+    return Poly(dedupe(left + end_cap + right[::-1] + start_cap))
 
 
 def extent(shape):
@@ -320,7 +317,7 @@ def band(cx, profile, top, bottom, top_seam=None, bottom_seam=None, step=3.0):
     pts += right
     pts += seam_points(bottom_seam, True) if bottom_seam else []
     pts += left
-    return Poly(offset_points(_dedupe(pts), -(OUT / 2 + GAP / 2)))
+    return Poly(offset_points(dedupe(pts), -(OUT / 2 + GAP / 2)))
 
 
 def _steps(a, b, step):
@@ -328,7 +325,7 @@ def _steps(a, b, step):
     return [a + (b - a) * i / n for i in range(n + 1)]
 
 
-def _dedupe(points):
+def dedupe(points):
     out = []
     for p in points:
         if not out or math.hypot(p[0] - out[-1][0], p[1] - out[-1][1]) > 1e-6:
@@ -351,16 +348,6 @@ class Part:
         self.cuts = []        # shapes whose grown outline is cut away
         self.merged = False   # True: the bodies share one outline (puffs of a cloud)
 
-    # placement helpers: u, v from 0 to 1 across the box, inset so an outline fits
-    def X(self, u, inset=OUT / 2 + 0.5):
-        return self.x + inset + u * (self.w - 2 * inset)
-
-    def Y(self, v, inset=OUT / 2 + 0.5):
-        return self.y + inset + v * (self.h - 2 * inset)
-
-    def at(self, u, v):
-        return (self.X(u), self.Y(v))
-
     @property
     def cx(self):
         return self.x + self.w / 2
@@ -370,7 +357,7 @@ class Part:
         return self.y + self.h / 2
 
     def inner(self, inset=OUT / 2 + 0.5):
-        """The box less the inset, as (x, y, w, h)."""
+        """The box less an inset that keeps an outline inside, as (x, y, w, h)."""
         return (self.x + inset, self.y + inset, self.w - 2 * inset, self.h - 2 * inset)
 
     # drawing
@@ -395,13 +382,15 @@ class Part:
     def name(self):
         return self.symbol.short
 
-    def _clip_defs(self):
+    def defs(self, silhouette_only=False):
+        """The clip paths its drawing (or only its silhouette) refers to, with
+        ids named after the part."""
         defs = []
         frame = f"M-10 -10H{num(FRAME + 10)}V{num(FRAME + 10)}H-10Z"
         for i, shape in enumerate(self.cuts):
             defs.append(el("clipPath", el("path", d=frame + shape.d(), clip_rule="evenodd"),
                            id=f"{self.name}_cut{i}"))
-        if self.marks:
+        if self.marks and not silhouette_only:
             defs.append(el("clipPath", *(el("path", d=s.d(), clip_rule=s.rule) for s, _ in self.bodies),
                            id=f"{self.name}_body"))
         return defs
@@ -443,6 +432,7 @@ class Toy:
         self.parts = {}
 
     def part(self, number, x, y):
+        """Part `number`, its box's top-left corner at (x, y) of the frame."""
         symbol = self.symbols[f"{self.name}Part{number}"]
         if number in self.parts:
             raise ValueError(f"{symbol.short} placed twice")

@@ -27,6 +27,26 @@ def _window_part(t, number, x, y, r=8.0, right=0.0, left=0.0):
     return p
 
 
+def _exhaust(p, cap=16.0):
+    """An exhaust pipe filling part p: a stem under a wide cap."""
+    x, y, w, h = p.inner()
+    p.body(rrect(p.cx - 7.5, y + cap - 4, 15, h - cap + 4, 3.5), METAL_DARK)
+    p.body(rrect(x, y, w, cap, 7), METAL_DARK)
+    p.mark(shine(rrect(p.cx - 5, y + cap + 4, 4, h - cap - 8, 2), 0.4))
+
+
+def _beacon(p, colours):
+    """Warning lights on a dark base filling part p, one dome per colour."""
+    x, y, w, h = p.inner()
+    base = 16.0
+    p.body(rrect(x, y + h - base, w, base, 5), METAL_DARK)
+    step = w / len(colours)
+    for k, colour in enumerate(colours):
+        cx = x + step * (k + 0.5)
+        p.body(kit.Poly(kit.arc(cx, y + h - base, step / 2 - 6, h - base - 2, 180, 360)), colour)
+        p.mark(shine(ellipse(cx - step * 0.14, y + 14, 5, 8), 0.6))
+
+
 def _text(text, size, x, baseline, colour, outline=None):
     d = lettering.outline(text, size, x, baseline, anchor="middle")
     if outline:
@@ -174,13 +194,7 @@ def fire_engine(t):
     glass = _window_part(t, 4, 300.0, 100.0, r=6, right=40)
     cab.behind(glass)
     beacon = t.part(1, 262.0, 18.0)
-    bx, by, bw, bh = beacon.inner()
-    beacon.body(rrect(bx, by + bh - 18, bw, 18, 5), METAL_DARK)
-    for k, colour in enumerate((BLUE, RED)):
-        beacon.body(kit.Poly(kit.arc(bx + bw * (0.27 + 0.46 * k), by + bh - 18, bw * 0.22, bh - 20, 180, 360)),
-                    colour)
-    beacon.mark(shine(ellipse(bx + bw * 0.22, by + 14, 5, 8), 0.6), shine(ellipse(bx + bw * 0.68, by + 14, 5, 8),
-                                                                            0.6))
+    _beacon(beacon, (BLUE, RED))
     cab.behind(beacon)
     ladder = t.part(6, 40.0, 76.0)
     lx, ly, lw, lh = ladder.inner()
@@ -267,10 +281,7 @@ def traktor(t):
     chassis.behind(cab)
 
     beacon = t.part(7, 60.0, 0.0)
-    bx, by, bw, bh = beacon.inner()
-    beacon.body(rrect(bx, by + bh - 14, bw, 14, 4), METAL_DARK)
-    beacon.body(kit.Poly(kit.arc(beacon.cx, by + bh - 14, bw / 2 - 8, bh - 16, 180, 360)), ORANGE)
-    beacon.mark(shine(ellipse(beacon.cx - 9, by + 12, 6, 8), 0.6))
+    _beacon(beacon, (ORANGE,))
     cab.behind(beacon)
 
     hood = t.part(4, 186.0, 128.0)
@@ -295,10 +306,7 @@ def traktor(t):
     grille.behind(front_wheel)
 
     pipe = t.part(2, 230.0, 34.0)
-    px, py, pw, ph = pipe.inner()
-    pipe.body(rrect(pipe.cx - 8, py + 14, 16, ph - 14, 4), METAL_DARK)
-    pipe.body(rrect(px, py, pw, 18, 8), METAL_DARK)
-    pipe.mark(shine(rrect(pipe.cx - 5, py + 20, 4, ph - 24, 2), 0.4))
+    _exhaust(pipe, cap=18)
     pipe.behind(hood)
 
 
@@ -353,9 +361,7 @@ def excavator(t):
     cab.mark(shine(rrect(cx0 + 6, cy0 + 4, cw - 30, 5, 2), 0.5))
     body.behind(cab)
     pipe = t.part(2, 56.0, 118.0)
-    px, py, pw, ph = pipe.inner()
-    pipe.body(rrect(pipe.cx - 7, py + 12, 14, ph - 10, 3), METAL_DARK)
-    pipe.body(rrect(px, py, pw, 14, 6), METAL_DARK)
+    _exhaust(pipe, cap=14)
     pipe.behind(body)
     boom_line = [(226, 180), (276, 124), (336, 110)]
     boom = t.part_around(6, kit.extent(tube(boom_line, [34, 30, 26])))
