@@ -1,8 +1,25 @@
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "game/StartupApplication.h"
+#include "platform/display/RenderHost.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 
-// The application entry. Until the application shell exists, the program says
-// so and ends; the README lists what the game does not do yet.
+// The program: the desktop runtime (a portrait window, PLATFORM_WINDOW=WxH
+// for another size), its render host, and the application, until the window
+// closes.
 int main() {
-    platform::runtime::trace("Bramble Tap: the application shell is not built yet.");
-    return 0;
+    using namespace platform;
+    auto runtime = runtime::Runtime::createDesktop();
+    if (!runtime) return 1;  // the runtime logged why
+    try {
+        display::RenderHost host(*runtime);
+        return runtime->run(
+            [] { return std::make_shared<corvath::games::brambletap::StartupApplication>(); });
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("Bramble Tap could not start: ") + e.what());
+        return 1;
+    }
 }
