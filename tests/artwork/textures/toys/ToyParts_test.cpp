@@ -34,7 +34,7 @@ std::vector<Size> parseSizes(const std::string& text) {
     return sizes;
 }
 
-// The design size of every part of every toy, as the toys were drawn for.
+// Every toy with the design size of each of its parts, part 1 first.
 struct Case {
     const char* toy;
     const char* partSizes;
