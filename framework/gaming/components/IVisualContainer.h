@@ -29,4 +29,18 @@ public:
     virtual int numChildren() const = 0;
 };
 
+// For the implementers, over either display list: the context that a display
+// parent gives its children (null when it is no visual container), and one
+// pass of every child that is an element, in order.
+template <class DisplayParent>
+std::shared_ptr<ILayoutContext> contextOfParent(DisplayParent* parent) {
+    auto* container = dynamic_cast<IVisualContainer*>(parent);
+    return container ? container->layoutContext() : nullptr;
+}
+template <class Children>
+void layoutElements(const Children& children) {
+    for (const auto& child : children)
+        if (auto* element = dynamic_cast<IVisualElement*>(child.get())) element->layout();
+}
+
 }  // namespace corvath::gaming::components

@@ -42,8 +42,7 @@ std::shared_ptr<ILayoutContext> Sprite::layoutContext() {
 }
 
 void Sprite::layoutChildren() {
-    for (const auto& child : childrenSnapshot())
-        if (auto* element = dynamic_cast<IVisualElement*>(child.get())) element->layout();
+    layoutElements(childrenSnapshot());
 }
 
 void Sprite::addElement(std::shared_ptr<IVisualElement> element, const Layouts& rules) {
@@ -70,8 +69,7 @@ std::shared_ptr<IVisualElement> Sprite::removeElementAt(int index) {
 }
 
 std::shared_ptr<ILayoutContext> Sprite::parentContext() const {
-    auto* container = dynamic_cast<IVisualContainer*>(parent());
-    return container ? container->layoutContext() : nullptr;
+    return contextOfParent(parent());
 }
 
 double Sprite::width() const {

@@ -9,8 +9,7 @@
 namespace corvath::gaming::components::classic {
 
 std::shared_ptr<ILayoutContext> SymbolElement::parentContext() const {
-    auto* container = dynamic_cast<IVisualContainer*>(parent());
-    return container ? container->layoutContext() : nullptr;
+    return contextOfParent(parent());
 }
 
 void SymbolElement::setActualSize(double w, double h) {

@@ -26,7 +26,7 @@ using Log = std::vector<std::string>;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-struct SplashSpec {
+struct QueuedSplash {
     bool readyToRemove = true;
     double durationMs = 1000;
 };
@@ -35,12 +35,12 @@ struct SplashSpec {
 // with the virtual time in milliseconds, into a log.
 class TestApp : public GameApplication {
 public:
-    TestApp(support::HeadlessRuntime& rt, Log& log, const std::vector<SplashSpec>& specs)
+    TestApp(support::HeadlessRuntime& rt, Log& log, const std::vector<QueuedSplash>& queued)
         : rt_(rt), log_(log) {
         setDesignSize(768, 1024);
-        for (const SplashSpec& spec : specs) {
-            splashes.push_back(std::make_shared<Splash>(spec.readyToRemove));
-            addSplash(splashes.back(), spec.durationMs);
+        for (const QueuedSplash& s : queued) {
+            splashes.push_back(std::make_shared<Splash>(s.readyToRemove));
+            addSplash(splashes.back(), s.durationMs);
         }
         (void)addEventListener(LumoraEvent::LUMORA_INITIALIZED, [this](Event&) {
             record("lumoraInitialized");
@@ -84,10 +84,10 @@ private:
 
 // A headless runtime with a TestApp started on it; the globals are reset after.
 struct Harness {
-    explicit Harness(const std::vector<SplashSpec>& specs = {},
+    explicit Harness(const std::vector<QueuedSplash>& queued = {},
                      const std::function<void(TestApp&)>& configure = nullptr) {
         rt.runtime().start([&] {
-            app = std::make_shared<TestApp>(rt, log, specs);
+            app = std::make_shared<TestApp>(rt, log, queued);
             if (configure) configure(*app);  // before the first "added"
             return app;
         });
@@ -135,7 +135,7 @@ TEST(GameApplication, SetsUpTheStageAndTheGlobalsAndRefusesDirectGeometry) {
 TEST(GameApplication, TheChainShowsEachSplashForItsTimeAndStartsTheGpuListOnce) {
     struct Case {
         const char* name;
-        std::vector<SplashSpec> splashes;
+        std::vector<QueuedSplash> splashes;
         Log expected;
     };
     const Case cases[] = {
@@ -169,7 +169,7 @@ TEST(GameApplication, TheChainShowsEachSplashForItsTimeAndStartsTheGpuListOnce) 
 }
 
 TEST(GameApplication, ANotRemovableSplashStaysUntilReleasedAndThenGoesAtOnce) {
-    Harness h({SplashSpec{}, SplashSpec{.readyToRemove = false}});
+    Harness h({QueuedSplash{}, QueuedSplash{.readyToRemove = false}});
     auto& app = h.app;
     h.rt.advance(5000);
     EXPECT_EQ(h.log, (Log{"0 added 0", "1000 removed 0", "1000 added 1", "1000 initLumora",
@@ -212,7 +212,7 @@ TEST(GameApplication, TheTimerIsArmedBeforeSplashAddedSoAHookThatReleasesTheSpla
 }
 
 TEST(GameApplication, ASplashAddedBeforeItsTurnIsMovedToTheTopAndFilledAgain) {
-    Harness h({SplashSpec{}, SplashSpec{}});
+    Harness h({QueuedSplash{}, QueuedSplash{}});
     auto& app = h.app;
     auto second = app->splashes[1];
     app->addChild(second);  // the game's invisible pre-add
@@ -226,7 +226,7 @@ TEST(GameApplication, ASplashAddedBeforeItsTurnIsMovedToTheTopAndFilledAgain) {
 }
 
 TEST(GameApplication, TheMainViewIsPlacedWhenTheRootExistsBeforeTheAnnouncement) {
-    Harness h({SplashSpec{}, SplashSpec{}});
+    Harness h({QueuedSplash{}, QueuedSplash{}});
     auto& app = h.app;
     auto view = std::make_shared<components::Sprite>();
     app->setMainView(view);  // no root yet: kept
@@ -252,7 +252,7 @@ TEST(GameApplication, TheMainViewIsPlacedWhenTheRootExistsBeforeTheAnnouncement)
 }
 
 TEST(GameApplication, AStageResizeReachesTheGlobalsAndTheSplashButNotTheGpuList) {
-    Harness h({SplashSpec{}, SplashSpec{.readyToRemove = false}});
+    Harness h({QueuedSplash{}, QueuedSplash{.readyToRemove = false}});
     auto& app = h.app;
     h.rt.advance(1100);
     h.rt.runtime().resizeStage(400, 600);
