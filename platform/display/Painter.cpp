@@ -94,7 +94,7 @@ void Painter::drawTexture(const Texture& texture, const Rect& dest, uint32_t rgb
     if (p.local.isEmpty() || !(tw > 0) || !(th > 0)) return;
     double sx = dest.width / tw, sy = dest.height / th;
     Rect local{dest.x + p.local.x * sx, dest.y + p.local.y * sy, p.local.width * sx, p.local.height * sy};
-    double pw = texture.root()->nativeWidth(), ph = texture.root()->nativeHeight();
+    double pw = texture.patchUnitWidth(), ph = texture.patchUnitHeight();
     Rect uv{p.source.x / pw, p.source.y / ph, p.source.width / pw, p.source.height / ph};
     addQuad({texture.storage(), state_.blend, smoothing}, local, uv, colorOf(rgb, alpha));
 }

@@ -46,7 +46,9 @@ Texture::Texture(int pixelWidth, int pixelHeight, const Options& options)
       mipmaps_(options.mipmaps),
       renderTarget_(options.forRenderTarget),
       pixelWidth_(pixelWidth),
-      pixelHeight_(pixelHeight) {
+      pixelHeight_(pixelHeight),
+      unitWidth_(pixelWidth),
+      unitHeight_(pixelHeight) {
     region_ = {0, 0, pixelWidth / scale_, pixelHeight / scale_};
     patch_ = {region_, {0, 0, double(pixelWidth), double(pixelHeight)}};
     roots().insert(this);
@@ -137,7 +139,7 @@ bool Texture::createStorage() {
         return false;
     }
     r.storage_ = SDL_CreateTexture(device->renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                   r.renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                   r.renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
                                    r.pixelWidth_, r.pixelHeight_);
     if (!r.storage_) {
         runtime::trace(std::string("[platform] cannot create a texture: ") + SDL_GetError());
@@ -169,14 +171,33 @@ void Texture::recreateStorage() {
     uploadArgb(clear.data(), root_->pixelWidth_ * 4);
 }
 
+void Texture::resizeStorage(int pixelWidth, int pixelHeight, double scale) {
+    if (!isRoot()) throw std::logic_error("Texture resize of a sub-texture");
+    if (!vector::Bitmap::isValidSize(pixelWidth, pixelHeight)) throw std::invalid_argument("Texture size");
+    releaseStorage();
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    scale_ = scale > 0 ? scale : 1;
+    region_ = {0, 0, pixelWidth / scale_, pixelHeight / scale_};
+    patch_.local = region_;  // the source stays in patch units: the whole root
+}
+
 void Texture::upload(const vector::Bitmap& bitmap) {
     Texture& r = *root_;
     if (bitmap.width() != r.pixelWidth_ || bitmap.height() != r.pixelHeight_)
         throw std::invalid_argument("Texture upload size");
     if (!r.storage_ && !createStorage()) return;
-    std::vector<uint32_t> px(size_t(r.pixelWidth_) * r.pixelHeight_);
-    bitmap.copyStraightArgb(px.data(), r.pixelWidth_ * 4);
-    uploadArgb(px.data(), r.pixelWidth_ * 4);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!r.renderTarget_ && SDL_LockTexture(r.storage_, nullptr, &locked, &pitch) == 0) {
+        // Converted straight into the storage.
+        bitmap.copyStraightArgb(static_cast<uint32_t*>(locked), pitch);
+        SDL_UnlockTexture(r.storage_);
+        return;
+    }
+    auto px = std::make_unique_for_overwrite<uint32_t[]>(size_t(r.pixelWidth_) * r.pixelHeight_);
+    bitmap.copyStraightArgb(px.get(), r.pixelWidth_ * 4);
+    uploadArgb(px.get(), r.pixelWidth_ * 4);
 }
 
 bool Texture::uploadCompressed(std::span<const uint8_t> bytes) {

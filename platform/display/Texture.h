@@ -43,7 +43,8 @@ public:
     using Options = TextureOptions;
     using SubOptions = SubTextureOptions;
     // What of a texture is drawn: `local` is the part of the texture's own
-    // point space that shows pixels, `source` the root pixels it shows.
+    // point space that shows pixels, `source` the root pixels it shows, in
+    // the root's patch units (its pixels as they were when it was made).
     struct Patch {
         Rect local;
         Rect source;
@@ -92,6 +93,14 @@ public:
     // New, empty (transparent) storage of the same pixel size on the current
     // device, replacing any old storage.
     void recreateStorage();
+    // Roots: another pixel size and scale (a reload after the scales changed),
+    // without storage until the next upload. Sub-textures keep their regions
+    // in points and go on showing the same part of the root.
+    void resizeStorage(int pixelWidth, int pixelHeight, double scale);
+    // The size the patch sources of this root and its sub-textures are
+    // measured in: the root's pixel size when it was made.
+    int patchUnitWidth() const { return root_->unitWidth_; }
+    int patchUnitHeight() const { return root_->unitHeight_; }
     // Uploads pixels of exactly the root's pixel size, creating storage when
     // there is none; another size throws std::invalid_argument("Texture upload size").
     void upload(const vector::Bitmap& bitmap);
@@ -125,6 +134,8 @@ private:
     bool renderTarget_ = false;
     int pixelWidth_ = 0;   // roots
     int pixelHeight_ = 0;  // roots
+    int unitWidth_ = 0;    // roots: the pixel size when made
+    int unitHeight_ = 0;   // roots
     Rect region_;
     std::optional<Rect> frame_;
     Patch patch_;

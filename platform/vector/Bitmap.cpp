@@ -36,7 +36,9 @@ Bitmap::Bitmap(const BitmapOptions& options) {
     height_ = static_cast<int>(options.height);
     transparent_ = options.transparent;
     premultiplied_ = true;
-    pixels_ = std::make_unique<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    // Filled below: no zeroing first.
+    pixels_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) *
+                                                         static_cast<size_t>(height_));
     ++liveBitmaps();
     uint32_t fill = transparent_ ? options.fill : (options.fill | 0xFF000000u);
     std::fill_n(pixels_.get(), static_cast<size_t>(width_) * height_, pixels::premultiply(fill));

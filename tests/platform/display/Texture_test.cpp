@@ -70,6 +70,29 @@ TEST(Texture, StorageIsFreedAndRefilledInTheSameObjectAndSubTexturesShowTheRefil
     }
 }
 
+TEST(Texture, AResizedRootTakesItsNewSizeAndItsRegionsShowTheSamePartOfIt) {
+    support::HeadlessDisplay screen(8, 8);
+    auto halves = std::make_shared<Bitmap>(platform::vector::BitmapOptions{.width = 8, .height = 4});
+    halves->fillRect({0, 0, 4, 4}, 0xFFFF0000);
+    halves->fillRect({4, 0, 4, 4}, 0xFF0000FF);
+    auto sheet = Texture::fromBitmap(*halves);
+    auto right = Texture::fromTexture(sheet, {.region = {4, 0, 4, 4}});
+
+    sheet->resizeStorage(4, 2, 0.5);
+    EXPECT_FALSE(sheet->hasStorage());
+    EXPECT_EQ(sheet->nativeWidth(), 4);
+    EXPECT_DOUBLE_EQ(sheet->width(), 8);  // points at the new scale
+    auto smaller = std::make_shared<Bitmap>(platform::vector::BitmapOptions{.width = 4, .height = 2});
+    smaller->fillRect({0, 0, 2, 2}, 0xFFFF0000);
+    smaller->fillRect({2, 0, 2, 2}, 0xFF0000FF);
+    sheet->upload(*smaller);
+    screen.clear(0xFFFFFFFF);
+    draw(screen, *right, {0, 0, 4, 4});
+    EXPECT_EQ(screen.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(screen.pixel(3, 3), 0xFF0000FFu);
+    EXPECT_THROW(right->resizeStorage(2, 2, 1), std::logic_error);
+}
+
 TEST(Texture, UploadTurnsPremultipliedPixelsStraightWithTransparentWhite) {
     support::HeadlessDisplay screen(4, 1);
     Bitmap bmp({.width = 4, .height = 1, .fill = 0});
