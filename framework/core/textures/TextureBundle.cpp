@@ -297,11 +297,18 @@ void TextureBundle::createTextureFromBitmapData(const TextureKey& key, const Bit
     textures.emplace(key, TextureUtil::newTexture(bitmap, generateMipMaps));
 }
 
-void TextureBundle::createTextureFromByteArray(const TextureKey& key, std::span<const uint8_t> bytes) {
+namespace {
+// The compressed kind's image, or null (logged) when the bytes hold none.
+std::shared_ptr<Bitmap> decodeGputex(std::span<const uint8_t> bytes, const TextureKey& key) {
     auto image = KtxImage::decode(bytes);
     if (!image.bitmap)
-        return Log::error("Loading gputex texture decode error: {0}", image.error + ": " + key.text());
-    createTextureFromBitmapData(key, *image.bitmap);
+        Log::error("Loading gputex texture decode error: {0}", image.error + ": " + key.text());
+    return image.bitmap;
+}
+}  // namespace
+
+void TextureBundle::createTextureFromByteArray(const TextureKey& key, std::span<const uint8_t> bytes) {
+    if (auto image = decodeGputex(bytes, key)) createTextureFromBitmapData(key, *image);
 }
 
 void TextureBundle::createTextureFromBitmapDataList(const TextureKey& key,
@@ -317,24 +324,17 @@ void TextureBundle::createTextureFromBitmapDataList(const TextureKey& key,
     }
 }
 
-void TextureBundle::fillAtlas(const TextureKey& key, const Bitmap& sheet, const pugi::xml_document& layout) {
+void TextureBundle::createTextureAtlasFromBitmapData(const TextureKey& key, const Bitmap& sheet,
+                                                     const pugi::xml_document& layout) {
     if (auto filed = find(textureAtlases, key)) return TextureUtil::restoreTexture(*filed->texture(), sheet);
     textureAtlases.emplace(key,
                            std::make_shared<TextureAtlas>(TextureUtil::newTexture(sheet, generateMipMaps),
                                                           layout.document_element()));
 }
 
-void TextureBundle::createTextureAtlasFromBitmapData(const TextureKey& key, const Bitmap& sheet,
-                                                     const pugi::xml_document& layout) {
-    fillAtlas(key, sheet, layout);
-}
-
 void TextureBundle::createTextureAtlasFromByteArray(const TextureKey& key, std::span<const uint8_t> bytes,
                                                     const pugi::xml_document& layout) {
-    auto image = KtxImage::decode(bytes);
-    if (!image.bitmap)
-        return Log::error("Loading gputex texture decode error: {0}", image.error + ": " + key.text());
-    fillAtlas(key, *image.bitmap, layout);
+    if (auto image = decodeGputex(bytes, key)) createTextureAtlasFromBitmapData(key, *image, layout);
 }
 
 std::shared_ptr<Future> TextureBundle::createTextureForArmature(const TextureKey& key,

@@ -185,8 +185,6 @@ private:
     std::vector<std::shared_ptr<async::Completer>> abortLoad();
     void onLoaderDone(const std::shared_ptr<ITextureLoader>& loader, uint64_t generation);
     void onLoaderBuilt(uint64_t generation);
-    void fillAtlas(const TextureKey& key, const platform::vector::Bitmap& sheet,
-                   const pugi::xml_document& layout);
 
     // The shared instance only:
     std::unordered_map<TextureKey, std::shared_ptr<ITextureLoader>, TextureKey::Hash> loaders;
