@@ -135,6 +135,9 @@ private:
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     Sprite* parent_ = nullptr;  // non-owning; the parent holds this object
+    // "addedToStage" was sent and no "removedFromStage" since; keeps an object
+    // added by a listener during its ancestor's addition from hearing it twice.
+    bool onStageSent_ = false;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = true;
 };

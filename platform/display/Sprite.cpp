@@ -18,11 +18,16 @@ Sprite::~Sprite() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void Sprite::broadcast(DisplayObject& root, const std::string& type) {
-    // Pre-order over a snapshot, so listeners may change the tree.
-    root.dispatchEvent(Event(type));
+void Sprite::broadcastStage(DisplayObject& root, bool entering) {
+    // Pre-order over a snapshot, so listeners may change the tree. An object
+    // hears each event once per stay on the stage: a child added by a listener
+    // of this very addition has already had its own "addedToStage".
+    if (root.stage() && root.onStageSent_ != entering) {
+        root.onStageSent_ = entering;
+        root.dispatchEvent(Event(entering ? "addedToStage" : "removedFromStage"));
+    }
     if (auto* s = dynamic_cast<Sprite*>(&root))
-        for (auto& c : s->childrenSnapshot()) broadcast(*c, type);
+        for (auto& c : s->childrenSnapshot()) broadcastStage(*c, entering);
 }
 
 void Sprite::addChild(std::shared_ptr<DisplayObject> child) {
@@ -43,7 +48,7 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
     child->dispatchEvent(Event("added", {.bubbles = true}));
-    if (stage() && child->parent_ == this) broadcast(*child, "addedToStage");
+    if (stage() && child->parent_ == this) broadcastStage(*child, true);
 }
 
 void Sprite::removeChild(const DisplayObject* child) {
@@ -54,7 +59,7 @@ void Sprite::removeChild(const DisplayObject* child) {
 std::shared_ptr<DisplayObject> Sprite::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) badIndex();
     std::shared_ptr<DisplayObject> child = children_[index];
-    if (stage()) broadcast(*child, "removedFromStage");
+    if (stage()) broadcastStage(*child, false);
     child->dispatchEvent(Event("removed", {.bubbles = true}));
     // Listeners may have moved it; detach it from wherever it still is here.
     int now = getChildIndex(child.get());

@@ -55,7 +55,7 @@ protected:
     void renderChildren(Painter& painter, double alpha);
 
 private:
-    static void broadcast(DisplayObject& root, const std::string& type);
+    static void broadcastStage(DisplayObject& root, bool entering);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::optional<Rect> clipRect_;
 };

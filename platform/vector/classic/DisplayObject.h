@@ -86,6 +86,9 @@ protected:
 private:
     friend class Sprite;
     Sprite* parent_ = nullptr;
+    // "addedToStage" was sent and no "removedFromStage" since; keeps an object
+    // added by a listener during its ancestor's addition from hearing it twice.
+    bool onStageSent_ = false;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

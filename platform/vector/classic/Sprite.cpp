@@ -19,16 +19,20 @@ void collectPreOrder(const std::shared_ptr<DisplayObject>& object,
         for (const auto& c : sprite->childrenSnapshot()) collectPreOrder(c, out);
 }
 
-// Sends a non-bubbling stage event to every object of the subtree that is still
-// where the event says it is when its turn comes.
-void dispatchToSubtree(const std::shared_ptr<DisplayObject>& root, const char* type, bool mustBeOnStage) {
+}  // namespace
+
+// Sends "addedToStage" (entering) or "removedFromStage" to every object of the
+// subtree that is on the stage when its turn comes and has not been told yet:
+// a child added by a listener of this very addition got its own event already.
+void Sprite::dispatchToSubtree(const std::shared_ptr<DisplayObject>& root, bool entering) {
     std::vector<std::shared_ptr<DisplayObject>> objects;
     collectPreOrder(root, objects);
-    for (const auto& o : objects)
-        if ((o->stage() != nullptr) == mustBeOnStage) o->dispatchEvent(events::Event(type));
+    for (const auto& o : objects) {
+        if (!o->stage() || o->onStageSent_ == entering) continue;
+        o->onStageSent_ = entering;
+        o->dispatchEvent(events::Event(entering ? "addedToStage" : "removedFromStage"));
+    }
 }
-
-}  // namespace
 
 void Sprite::checkAddable(const std::shared_ptr<DisplayObject>& child) const {
     if (!child) throw std::invalid_argument("Null child");
@@ -58,7 +62,7 @@ std::shared_ptr<DisplayObject> Sprite::addChildAt(std::shared_ptr<DisplayObject>
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     child->dispatchEvent(events::Event("added", {.bubbles = true}));
-    if (stage() && child->parent_ == this) dispatchToSubtree(child, "addedToStage", true);
+    if (stage() && child->parent_ == this) dispatchToSubtree(child, true);
     return child;
 }
 
@@ -69,7 +73,7 @@ std::shared_ptr<DisplayObject> Sprite::removeChild(const DisplayObject& child) {
 std::shared_ptr<DisplayObject> Sprite::removeChildAt(int index) {
     auto child = getChildAt(index);
     child->dispatchEvent(events::Event("removed", {.bubbles = true}));
-    if (stage() && child->parent_ == this) dispatchToSubtree(child, "removedFromStage", true);
+    if (stage() && child->parent_ == this) dispatchToSubtree(child, false);
     // The listeners may have moved or removed it already.
     if (child->parent_ == this) {
         std::erase(children_, child);

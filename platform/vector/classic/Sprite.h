@@ -50,6 +50,7 @@ public:
 
 private:
     void checkAddable(const std::shared_ptr<DisplayObject>& child) const;
+    static void dispatchToSubtree(const std::shared_ptr<DisplayObject>& root, bool entering);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     Graphics graphics_;
 };

@@ -144,6 +144,29 @@ TEST(Sprite, ChildEventsComeInOrderAndPreOrderForSubtrees) {
     EXPECT_EQ(log, (std::vector<std::string>{"leaf:removed", "group:removed(bubbled)"}));
 }
 
+TEST(Sprite, AChildAddedDuringItsParentsAdditionHearsAddedToStageOnceOnTheGpuList) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto root = std::make_shared<Sprite>();
+    auto early = quad(1, 1), late = quad(1, 1);
+    early->setName("early");
+    late->setName("late");
+    std::vector<std::string> log;
+    for (auto* o : {static_cast<DisplayObject*>(early.get()), static_cast<DisplayObject*>(late.get())})
+        for (const char* type : {"addedToStage", "removedFromStage"})
+            (void)o->addEventListener(type, [&log, o](Event& e) { log.push_back(o->name() + ":" + e.type()); });
+    (void)root->addEventListener("added", [&](Event& e) {
+        if (e.target() == root.get()) root->addChild(early);
+    });
+    (void)root->addEventListener("addedToStage", [&](Event&) { root->addChild(late); });
+    stage->addChild(root);
+    EXPECT_EQ(log, (std::vector<std::string>{"early:addedToStage", "late:addedToStage"}));
+    log.clear();
+    root->removeFromParent();
+    stage->addChild(root);
+    EXPECT_EQ(log, (std::vector<std::string>{"early:removedFromStage", "late:removedFromStage",
+                                             "early:addedToStage", "late:addedToStage"}));
+}
+
 TEST(Sprite, MovingBetweenContainersFiresBothPairsAndCyclesAreRefused) {
     auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
     auto q = quad(1, 1);

@@ -62,6 +62,29 @@ TEST(Sprite, AddingAndRemovingOnTheStageSendsEventsInPreOrder) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"added@child", "added@off"}));
 }
 
+TEST(Sprite, AChildAddedByAListenerOfItsParentsAdditionHearsAddedToStageOnce) {
+    support::HeadlessRuntime rt;
+    auto app = named("app"), early = named("early"), late = named("late");
+    EventLog log;
+    log.watch(*early);
+    log.watch(*late);
+    // The shell's pattern: children made in the listeners of its own addition.
+    (void)app->addEventListener("added", [&](Event&) {
+        if (!early->parent()) app->addChild(early);
+    });
+    (void)app->addEventListener("addedToStage", [&](Event&) {
+        if (!late->parent()) app->addChild(late);
+    });
+    rt.stage().addChild(app);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"added@early", "addedToStage@early", "added@late",
+                                                   "addedToStage@late"}));
+    log.lines.clear();
+    rt.stage().removeChild(*app);
+    rt.stage().addChild(app);  // a second stay on the stage is told once more
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"removedFromStage@early", "removedFromStage@late",
+                                                   "addedToStage@early", "addedToStage@late"}));
+}
+
 TEST(Sprite, MovingAnExistingChildSendsNothing) {
     support::HeadlessRuntime rt;
     auto a = named("a"), b = named("b"), c = named("c");
