@@ -1,6 +1,7 @@
 #include "framework/core/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/core/Emberlith.h"
 #include "framework/core/utils/Log.h"
@@ -25,6 +26,13 @@ AudioMixer::AudioMixer() {
         main.addEventListener(Broadcast::DEACTIVATE, [this](platform::events::Event&) { onDeactivate(); }));
     onActivate_ = platform::events::ScopedListener(
         main, main.addEventListener(Broadcast::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
+}
+
+AudioMixer& AudioMixer::current() {
+    Emberlith* root = Emberlith::current();
+    if (!root || !root->audioMixer())
+        throw std::logic_error("No audio mixer: Emberlith.start() has not completed.");
+    return *root->audioMixer();
 }
 
 void AudioMixer::setMusicVolume(double volume) {

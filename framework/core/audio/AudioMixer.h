@@ -34,6 +34,11 @@ public:
     // Listens to the current root's main display object (when a root exists).
     AudioMixer();
 
+    // The current root's mixer. Throws std::logic_error("No audio mixer:
+    // Emberlith.start() has not completed.") before there is one: players are
+    // made only after the root has started.
+    static AudioMixer& current();
+
     double musicVolume() const { return _musicVolume; }
     void setMusicVolume(double volume);
     double sfxVolume() const { return _sfxVolume; }

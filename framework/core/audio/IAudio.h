@@ -29,6 +29,12 @@ namespace emberlith::core::audio {
 using AudioSource = std::variant<std::monostate, std::shared_ptr<const std::vector<uint8_t>>,
                                  std::shared_ptr<platform::runtime::Sound>>;
 
+// The volume a player sounds at: the smaller of its kind's master and its own
+// volume, not their product; an own volume not yet set (NaN) leaves the master.
+inline double audibleVolume(double master, double own) {
+    return own < master ? own : master;
+}
+
 class IAudio : public platform::display::PropertyHost {
 public:
     virtual void load(const std::string& sourceId, const AudioSource& source) = 0;
