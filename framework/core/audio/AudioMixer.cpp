@@ -8,25 +8,13 @@
 #include "platform/display/GpuList.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
-#include "platform/vector/classic/Broadcast.h"
-#include "platform/vector/classic/DisplayObject.h"
 
 namespace emberlith::core::audio {
 
 using platform::display::PropertyHost;
 using platform::display::Tween;
 
-AudioMixer::AudioMixer() {
-    Emberlith* root = Emberlith::current();
-    if (!root) return;
-    auto& main = root->main();
-    using platform::vector::classic::Broadcast;
-    onDeactivate_ = platform::events::ScopedListener(
-        main,
-        main.addEventListener(Broadcast::DEACTIVATE, [this](platform::events::Event&) { onDeactivate(); }));
-    onActivate_ = platform::events::ScopedListener(
-        main, main.addEventListener(Broadcast::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
-}
+AudioMixer::AudioMixer() : activation_([this] { onDeactivate(); }, [this] { onActivate(); }) {}
 
 AudioMixer& AudioMixer::current() {
     Emberlith* root = Emberlith::current();

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/audio/ActivationListener.h"
 #include "framework/core/audio/IAudio.h"
-#include "platform/events/ScopedListener.h"
 
 namespace platform::display {
 class Juggler;
@@ -84,7 +84,7 @@ private:
     double _lastSfxVolume = 1;
     bool deactivated_ = false;
     std::vector<Fade> fades_;
-    platform::events::ScopedListener onDeactivate_, onActivate_;
+    ActivationListener activation_;
 };
 
 }  // namespace emberlith::core::audio

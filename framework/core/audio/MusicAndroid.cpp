@@ -3,31 +3,17 @@
 #include <algorithm>
 
 #include "framework/audio/AudioInterface.h"
-#include "framework/core/Emberlith.h"
 #include "framework/core/audio/AudioMixer.h"
-#include "platform/vector/classic/Broadcast.h"
-#include "platform/vector/classic/DisplayObject.h"
 
 namespace emberlith::core::audio {
-
-using platform::vector::classic::Broadcast;
 
 std::shared_ptr<MusicAndroid> MusicAndroid::create(std::string packagedPath) {
     return make<MusicAndroid>(std::move(packagedPath));
 }
 
 MusicAndroid::MusicAndroid(Token token, std::string packagedPath)
-    : SFXAndroid(token, std::move(packagedPath)) {
-    if (Emberlith* root = Emberlith::current()) {
-        auto& main = root->main();
-        onDeactivate_ = platform::events::ScopedListener(
-            main, main.addEventListener(Broadcast::DEACTIVATE,
-                                        [this](platform::events::Event&) { onDeactivate(); }));
-        onActivate_ = platform::events::ScopedListener(
-            main,
-            main.addEventListener(Broadcast::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
-    }
-}
+    : SFXAndroid(token, std::move(packagedPath)),
+      activation_([this] { onDeactivate(); }, [this] { onActivate(); }) {}
 
 void MusicAndroid::addToMixer() {
     AudioMixer::current().addMusic(shared_from_this());
@@ -80,8 +66,7 @@ void MusicAndroid::unload() {
 void MusicAndroid::dispose() {
     unload();
     AudioMixer::current().removeMusic(this);
-    onActivate_.reset();
-    onDeactivate_.reset();
+    activation_.reset();
 }
 
 void MusicAndroid::onDeactivate() {

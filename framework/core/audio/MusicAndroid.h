@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/audio/ActivationListener.h"
 #include "framework/core/audio/SFXAndroid.h"
-#include "platform/events/ScopedListener.h"
 
 namespace emberlith::core::audio {
 
@@ -55,7 +55,7 @@ protected:
 
 private:
     friend class SFXAndroid;  // resetForTests
-    platform::events::ScopedListener onActivate_, onDeactivate_;
+    ActivationListener activation_;
 };
 
 }  // namespace emberlith::core::audio

@@ -1,30 +1,16 @@
 #include "framework/core/audio/MusicDefault.h"
 
-#include "framework/core/Emberlith.h"
 #include "framework/core/audio/AudioMixer.h"
 #include "platform/runtime/SoundChannel.h"
-#include "platform/vector/classic/Broadcast.h"
-#include "platform/vector/classic/DisplayObject.h"
 
 namespace emberlith::core::audio {
-
-using platform::vector::classic::Broadcast;
 
 std::shared_ptr<MusicDefault> MusicDefault::create() {
     return make<MusicDefault>();
 }
 
-MusicDefault::MusicDefault(Token token) : SFXDefault(token) {
-    if (Emberlith* root = Emberlith::current()) {
-        auto& main = root->main();
-        onDeactivate_ = platform::events::ScopedListener(
-            main, main.addEventListener(Broadcast::DEACTIVATE,
-                                        [this](platform::events::Event&) { onDeactivate(); }));
-        onActivate_ = platform::events::ScopedListener(
-            main,
-            main.addEventListener(Broadcast::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
-    }
-}
+MusicDefault::MusicDefault(Token token)
+    : SFXDefault(token), activation_([this] { onDeactivate(); }, [this] { onActivate(); }) {}
 
 void MusicDefault::addToMixer() {
     AudioMixer::current().addMusic(shared_from_this());
@@ -55,8 +41,7 @@ void MusicDefault::onActivate() {
 void MusicDefault::dispose() {
     unload();
     AudioMixer::current().removeMusic(this);
-    onActivate_.reset();
-    onDeactivate_.reset();
+    activation_.reset();
 }
 
 }  // namespace emberlith::core::audio

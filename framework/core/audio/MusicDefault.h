@@ -8,8 +8,8 @@
 // has restored by then (the mixer listens first). stop() clears the pause.
 //   auto music = MusicDefault::create();
 //   music->play(2147483647);          // loops without end
+#include "framework/core/audio/ActivationListener.h"
 #include "framework/core/audio/SFXDefault.h"
-#include "platform/events/ScopedListener.h"
 
 namespace emberlith::core::audio {
 
@@ -33,7 +33,7 @@ protected:
     bool _paused = false;
 
 private:
-    platform::events::ScopedListener onActivate_, onDeactivate_;
+    ActivationListener activation_;
 };
 
 }  // namespace emberlith::core::audio
