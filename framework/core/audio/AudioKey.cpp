@@ -4,11 +4,6 @@
 
 namespace emberlith::core::audio {
 
-utils::ClassRef AudioKey::source() const {
-    const auto* source = std::get_if<utils::ClassRef>(&value_);
-    return source ? *source : nullptr;
-}
-
 std::string AudioKey::text() const {
     if (const auto* source = std::get_if<utils::ClassRef>(&value_))
         return *source ? (*source)->qualifiedName() : std::string();

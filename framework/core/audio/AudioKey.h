@@ -22,8 +22,6 @@ public:
     AudioKey(const char* id) : value_(std::string(id)) {}
     AudioKey(std::string_view id) : value_(std::string(id)) {}
 
-    // The embedded sound's class, or null for a string id.
-    utils::ClassRef source() const;
     // The id, or the class's qualified name.
     std::string text() const;
 

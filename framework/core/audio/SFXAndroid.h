@@ -57,7 +57,6 @@ public:
     void dispose() override;
 
     int32_t soundID() const { return _soundID; }
-    int32_t streamID() const { return _streamID; }
     double lengthMs() const { return _length; }
 
     // The storage file name of a sound id.
