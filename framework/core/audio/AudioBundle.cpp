@@ -44,44 +44,11 @@ void AudioBundle::resetForTests() {
 }
 
 AudioBundle& AudioBundle::singleton() {
-    switch (role_) {
-        case Role::Registering:
-        case Role::Shared:
-            return *this;
-        case Role::Forwarding:
-            return *forwardTo_;
-        case Role::Unresolved:
-            break;
-    }
-    const utils::ClassRef bundleClass = utils::classOfObject(*this);
-    if (!bundleClass)
-        throw std::logic_error(
-            "Audio bundle class is not registered: give it a QUALIFIED_NAME and reach it through "
-            "AudioBundle::get<T>()");
-    // An instance owned by a shared_ptr may become the shared one; another
-    // (on the stack) only ever forwards.
-    utils::Instance self;
-    if (auto owned = weak_from_this().lock())
-        self = utils::Instance(std::shared_ptr<void>(owned, dynamic_cast<void*>(owned.get())), bundleClass);
-    auto shared = utils::SingletonLocator::getInstance(bundleClass, self).as<AudioBundle>();
-    if (!shared)
-        throw std::logic_error("Singleton of " + bundleClass->qualifiedName() + " is not an audio bundle");
-    if (shared.get() == this) {
-        becomeShared();
-        return *this;
-    }
-    shared->singleton();
-    forwardTo_ = std::move(shared);
-    role_ = Role::Forwarding;
-    return *forwardTo_;
-}
-
-void AudioBundle::becomeShared() {
-    AudioMixer::current();  // players need the mixer: throws before anything is registered
-    role_ = Role::Registering;
-    _name = utils::classOfObject(*this)->qualifiedName();
-    regAudio();
-    role_ = Role::Shared;
+    return shared_.resolve(*this, {"AudioBundle", "AudioBundle::get<T>()"}, [this] {
+        AudioMixer::current();  // players need the mixer: throws before anything is registered
+        _name = utils::classOfObject(*this)->qualifiedName();
+        regAudio();
+    });
 }
 
 std::string AudioBundle::name() const {

@@ -57,6 +57,7 @@
 #include "framework/core/audio/loaders/IAudioLoader.h"
 #include "framework/core/concurrency/GreenThread.h"
 #include "framework/core/utils/ClassInfo.h"
+#include "framework/core/utils/SharedPerClass.h"
 #include "framework/core/utils/SingletonLocator.h"
 
 namespace emberlith::core::async {
@@ -119,7 +120,6 @@ protected:
     AudioBundle& singleton();
 
 private:
-    enum class Role { Unresolved, Registering, Shared, Forwarding };
     struct LoadRun {
         uint64_t generation;
         size_t total;
@@ -127,7 +127,6 @@ private:
         std::vector<std::shared_ptr<async::Completer>> waiters;
     };
 
-    void becomeShared();
     // Warns when the key is taken.
     bool isRegistered(const AudioKey& key) const;
     void register_(const AudioKey& key, std::shared_ptr<loaders::IAudioLoader> loader,
@@ -142,8 +141,8 @@ private:
     std::string _name;
     bool _loaded = false;
 
-    Role role_ = Role::Unresolved;
-    std::shared_ptr<AudioBundle> forwardTo_;  // the shared instance, on the others
+    friend class utils::SharedPerClass<AudioBundle>;  // resolves the shared instance it forwards to
+    utils::SharedPerClass<AudioBundle> shared_;
     std::vector<AudioKey> loaderOrder_;       // registration order, the order of loading
     std::unique_ptr<LoadRun> run_;            // the load under way
     uint64_t generation_ = 0;                 // one per load and per unload

@@ -57,43 +57,10 @@ void TextureBundle::resetForTests() {
 }
 
 TextureBundle& TextureBundle::singleton() {
-    switch (role_) {
-        case Role::Registering:
-        case Role::Shared:
-            return *this;
-        case Role::Forwarding:
-            return *forwardTo_;
-        case Role::Unresolved:
-            break;
-    }
-    const utils::ClassRef bundleClass = utils::classOfObject(*this);
-    if (!bundleClass)
-        throw std::logic_error(
-            "Texture bundle class is not registered: give it a QUALIFIED_NAME and reach it through "
-            "TextureBundle::get<T>()");
-    // An instance owned by a shared_ptr may become the shared one; another
-    // (on the stack) only ever forwards.
-    utils::Instance self;
-    if (auto owned = weak_from_this().lock())
-        self = utils::Instance(std::shared_ptr<void>(owned, dynamic_cast<void*>(owned.get())), bundleClass);
-    auto shared = utils::SingletonLocator::getInstance(bundleClass, self).as<TextureBundle>();
-    if (!shared)
-        throw std::logic_error("Singleton of " + bundleClass->qualifiedName() + " is not a texture bundle");
-    if (shared.get() == this) {
-        becomeShared();
-        return *this;
-    }
-    shared->singleton();
-    forwardTo_ = std::move(shared);
-    role_ = Role::Forwarding;
-    return *forwardTo_;
-}
-
-void TextureBundle::becomeShared() {
-    role_ = Role::Registering;
-    _name = utils::classOfObject(*this)->qualifiedName();
-    regTextures();
-    role_ = Role::Shared;
+    return shared_.resolve(*this, {"TextureBundle", "TextureBundle::get<T>()"}, [this] {
+        _name = utils::classOfObject(*this)->qualifiedName();
+        regTextures();
+    });
 }
 
 std::string TextureBundle::name() const {

@@ -54,6 +54,7 @@
 #include "framework/core/textures/DrawingOptions.h"
 #include "framework/core/textures/ITextureLoader.h"
 #include "framework/core/utils/ClassInfo.h"
+#include "framework/core/utils/SharedPerClass.h"
 #include "framework/core/utils/SingletonLocator.h"
 #include "platform/display/GpuContext.h"
 #include "platform/display/Texture.h"
@@ -175,12 +176,10 @@ protected:
     const bool generateMipMaps;
 
 private:
-    enum class Role { Unresolved, Registering, Shared, Forwarding };
     struct LoadRun;
 
     template <class Loader, class... Args>
     void register_(const TextureKey& key, Args&&... args);
-    void becomeShared();
     std::shared_ptr<async::Future> joinLoad();
     std::vector<std::shared_ptr<async::Completer>> abortLoad();
     void onLoaderDone(const std::shared_ptr<ITextureLoader>& loader, uint64_t generation);
@@ -196,8 +195,8 @@ private:
     // The context of the last full load; null before it and after unload().
     std::shared_ptr<platform::display::GpuContext> _context3d;
 
-    Role role_ = Role::Unresolved;
-    std::shared_ptr<TextureBundle> forwardTo_;  // the shared instance, on the others
+    friend class utils::SharedPerClass<TextureBundle>;  // resolves the shared instance it forwards to
+    utils::SharedPerClass<TextureBundle> shared_;
     std::vector<TextureKey> loaderOrder_;       // registration order, the order of loading
     std::unique_ptr<LoadRun> run_;              // the full load under way
     uint64_t generation_ = 0;                   // one per full load and per unload
