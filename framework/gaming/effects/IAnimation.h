@@ -4,7 +4,9 @@
 // settings they all share, so that a group can hand its own down to its
 // children. Durations and delays are milliseconds; NaN means "not given"
 // (a duration then lasts 1000 ms, a delay is none); an empty transition (the
-// easing name) means "linear".
+// easing name) means "linear". A target is anything that offers numbers by
+// name (platform::display::PropertyHost: display objects, jugglers, views with
+// numbers of their own); Move, Resize and Move2 need a layout element.
 //
 // Ownership: effects are made with std::make_shared (play() throws
 // std::logic_error otherwise). Whoever plays an effect may keep it, but need
