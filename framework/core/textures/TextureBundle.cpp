@@ -293,7 +293,12 @@ void TextureBundle::createTextureFromBitmapDataList(const TextureKey& key,
 
 void TextureBundle::createTextureAtlasFromBitmapData(const TextureKey& key, const Bitmap& sheet,
                                                      const pugi::xml_document& layout) {
-    if (auto filed = find(textureAtlases, key)) return TextureUtil::restoreTexture(*filed->texture(), sheet);
+    if (auto filed = find(textureAtlases, key)) {
+        TextureUtil::restoreTexture(*filed->texture(), sheet);
+        // The regions follow a sheet that another scale has resized.
+        filed->relayout(layout.document_element());
+        return;
+    }
     textureAtlases.emplace(key,
                            std::make_shared<TextureAtlas>(TextureUtil::newTexture(sheet, generateMipMaps),
                                                           layout.document_element()));

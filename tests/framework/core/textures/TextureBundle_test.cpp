@@ -330,6 +330,20 @@ TEST(TextureBundle, AScaleChangeBetweenFullLoadsRecreatesStorageAtTheNewSize) {
     EXPECT_EQ(world.centre(*red), 0xFFFF0000u);
     EXPECT_EQ(bundle->getTextureAtlas("atlas")->texture()->nativeWidth(), 60);
     EXPECT_EQ(world.centre(*blue), 0xFF0000FFu);  // the region shows the same drawing
+    EXPECT_EQ(blue->width(), 20);                 // and has the drawing's new size
+    EXPECT_EQ(blue->nativeWidth(), 20);
+
+    bundle->unload();
+    world.framework().rt.runtime().resizeStage(1024, 1024);  // texture scale 1, content scale 0.75
+    world.loop().advance(1);
+    ASSERT_TRUE(world.waitFor(bundle->load()));
+    EXPECT_EQ(bundle->getTextureAtlas("atlas")->getTexture("Blue"), blue);
+    for (const auto& texture : {red, blue}) {
+        EXPECT_EQ(texture->scale(), 0.75);
+        EXPECT_DOUBLE_EQ(texture->width(), texture->nativeWidth() / 0.75);
+    }
+    EXPECT_EQ(blue->nativeWidth(), 40);
+    EXPECT_EQ(world.centre(*blue), 0xFF0000FFu);
 }
 
 TEST(TextureBundle, AFileThatCannotBeReadLogsItsLineAndTheLoadCompletesWithoutIt) {
