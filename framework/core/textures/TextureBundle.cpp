@@ -235,7 +235,10 @@ void TextureBundle::onLoaderBuilt(uint64_t generation) {
     // Copied: a waiter's reaction may start another load or unload this bundle.
     const auto waiters = run_->waiters;
     const bool complete = run_->done == run_->total;
-    if (complete) run_.reset();
+    if (complete) {
+        run_.reset();
+        onLoaded();
+    }
     for (const auto& waiter : waiters) waiter->sendProgress(progress);
     if (complete)
         for (const auto& waiter : waiters) waiter->complete();

@@ -148,6 +148,9 @@ public:
 protected:
     // Runs once per class, on the shared instance, right after it is made.
     virtual void regTextures() {}
+    // Runs on the shared instance when a full load has built everything, just
+    // before the load's waiters complete. Does nothing by default.
+    virtual void onLoaded() {}
 
     // Registrations: on another instance each calls the same operation on the
     // shared one (so overrides run there too). A key registered already is

@@ -182,6 +182,32 @@ TEST(TextureBundle, LoadingAfterAnUnloadOrAContextLossRefillsTheSameObjects) {
     }
 }
 
+// Notes what it has built each time a full load has built everything.
+struct Noting : TextureBundle {
+    static constexpr std::string_view QUALIFIED_NAME = "test.bundles::Noting";
+    std::vector<bool> built;  // whether Red had storage, per call
+    void regTextures() override { regVectartTexture(kRed); }
+    void onLoaded() override {
+        auto red = getTexture(kRed);
+        built.push_back(red && red->hasStorage());
+    }
+};
+
+TEST(TextureBundle, OnLoadedRunsOnTheSharedInstanceOncePerFullLoadBeforeItsWaitersComplete) {
+    TextureTestWorld world;
+    auto shared = TextureBundle::get<Noting>();
+    Noting later;
+    size_t callsWhenDone = 0;
+    later.load()->then([&] { callsWhenDone = shared->built.size(); });
+    ASSERT_TRUE(world.waitFor(shared->load()));
+    EXPECT_EQ(callsWhenDone, 1u);
+    ASSERT_TRUE(world.waitFor(shared->load()));  // loaded already: nothing built
+    shared->unload();
+    ASSERT_TRUE(world.waitFor(later.load()));
+    EXPECT_EQ(shared->built, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(later.built.empty());
+}
+
 TEST(TextureBundle, ALoadedOrEmptyBundleCompletesOnTheNextFrame) {
     TextureTestWorld world;
     struct Case {
