@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "framework/core/textures/TextureBundle.h"
+#include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/components/RootView.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
@@ -49,9 +51,12 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         rt.advance(1600);  // both splashes gone: the GPU stage's black
         EXPECT_EQ(app->numChildren(), 0);
         EXPECT_EQ(pixelsOtherThan(rt, 0xFF000000), 0);
+        EXPECT_TRUE(log.contains("The common and menu textures are loaded."));
     }
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
+    emberlith::core::utils::SingletonLocator::resetForTests();  // the loaded catalogues
+    emberlith::core::textures::TextureBundle::resetForTests();
 }
 
 }  // namespace
