@@ -1,10 +1,14 @@
 #include "game/StartupApplication.h"
 
+#include "framework/core/async/Future.h"
+#include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/async/callNextFrame.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/textures/CommonTextures.h"
+#include "game/textures/MenuTextures.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "platform/display/GpuList.h"
@@ -72,6 +76,10 @@ void StartupApplication::lumoraInitializedHandler() {
     lumoraInstance()->stage().setColor(0);
     platform::runtime::Runtime::current().stage().setColor(0);
     Log::info("The GPU layer is up; the game's screens are not built yet.");
+    using emberlith::core::textures::TextureBundle;
+    emberlith::core::async::Future::forEach(TextureBundle::get<textures::CommonTextures>()->load(),
+                                            TextureBundle::get<textures::MenuTextures>()->load())
+        ->then([] { Log::info("The common and menu textures are loaded."); });
     // Stands in for the main view's first loads: the prompt a frame later.
     callNextFrame([this] {
         if (gameSplash) gameSplash->readyToRemoveSplash();

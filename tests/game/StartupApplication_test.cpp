@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "framework/core/textures/TextureBundle.h"
+#include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
@@ -36,6 +38,8 @@ struct Startup {
         app.reset();
         GameGlobals::gp_internal::resetForTests();
         gaming::core::SingletonLocator::resetForTests();
+        emberlith::core::utils::SingletonLocator::resetForTests();  // the loaded catalogues
+        emberlith::core::textures::TextureBundle::resetForTests();
     }
     // The advance that ends at the given time since start (ms).
     void advanceTo(double ms) { rt.advance(ms - rt.loop().nowMs()); }
@@ -126,6 +130,7 @@ TEST(StartupApplication, RunsTheLogoThenThePreAddedPuzzleThenItsTapPromptAndEnds
     EXPECT_EQ(puzzle->state(), State::Gone);
     EXPECT_EQ(puzzle.use_count(), 1) << "the application let go of it";
     EXPECT_EQ(s.pixelsOtherThan(0xFF000000), 0) << "the empty GPU root";
+    EXPECT_TRUE(s.log.contains("The common and menu textures are loaded."));
     s.tap();
     EXPECT_EQ(s.log.count(ENDED), 1u);
 }
