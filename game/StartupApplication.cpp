@@ -6,6 +6,7 @@
 #include "framework/gaming/async/callNextFrame.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "framework/gaming/locale/LocaleManager.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/MenuTextures.h"
 #include "game/views/splash/CompanySplash.h"
@@ -30,6 +31,11 @@ StartupApplication::StartupApplication() {
     lumoraInitialized_ = platform::events::ScopedListener(
         *this, addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED,
                                 [this](platform::events::Event&) { lumoraInitializedHandler(); }));
+    auto locales = gaming::locale::LocaleManager::getInstance();
+    for (const char* code : {"en", "ru", "ua"})
+        locales->register_(
+            std::make_shared<gaming::locale::LocaleBundle>(code, std::string("locale/") + code + ".xml"));
+    locales->setLocale("en");
 }
 
 StartupApplication::~StartupApplication() = default;

@@ -9,7 +9,8 @@
 // tap on the prompt, or the puzzle's last piece tick, ends the splash chain
 // (once), leaving the empty GPU root, which draws black. Meanwhile it loads
 // the common and menu texture catalogues, as the game's start-up will, and
-// logs a line when they are loaded.
+// logs a line when they are loaded. It registers the three locale tables
+// ("en", "ru", "ua") and selects English, as the game does at start-up.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"

@@ -10,6 +10,7 @@
 #include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/locale/LocaleManager.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "game/views/splash/ScaleBox.h"
@@ -89,6 +90,10 @@ TEST(StartupApplication, RunsTheLogoThenThePreAddedPuzzleThenItsTapPromptAndEnds
 
     s.rt.runFrames(1);
     EXPECT_EQ(s.puzzle(), nullptr);
+    const auto locales = gaming::locale::LocaleManager::getInstance();  // English, read by now
+    ASSERT_NE(locales->currentBundle(), nullptr);
+    EXPECT_EQ(locales->currentBundle()->locale(), "en");
+    EXPECT_EQ(locales->localize("${game_time}"), "Time");
     s.rt.runFrames(1);  // two frames in: added, invisible, its pieces running
     const auto puzzle = s.puzzle();
     ASSERT_NE(puzzle, nullptr);
