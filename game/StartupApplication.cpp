@@ -5,6 +5,7 @@
 #include "framework/gaming/components/classic/SymbolElement.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "framework/gaming/locale/LocaleManager.h"
 
 namespace corvath::games::brambletap {
 
@@ -51,6 +52,11 @@ StartupApplication::StartupApplication() {
         addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED, [](platform::events::Event&) {
             emberlith::core::utils::Log::info("The GPU layer is up; the game's screens are not built yet.");
         }));
+    auto locales = gaming::locale::LocaleManager::getInstance();
+    for (const char* code : {"en", "ru", "ua"})
+        locales->register_(
+            std::make_shared<gaming::locale::LocaleBundle>(code, std::string("locale/") + code + ".xml"));
+    locales->setLocale("en");
 }
 
 }  // namespace corvath::games::brambletap

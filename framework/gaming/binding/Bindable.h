@@ -38,7 +38,8 @@ class BindingWrapper;
 
 class Bindable : public IBinding, public INamedProperties {
 public:
-    explicit Bindable(Value value = {});
+    Bindable() = default;
+    explicit Bindable(Value value);
     ~Bindable() override;
     Bindable(const Bindable&) = delete;
     Bindable& operator=(const Bindable&) = delete;

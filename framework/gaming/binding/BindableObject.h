@@ -13,7 +13,8 @@ namespace corvath::gaming::binding {
 
 class BindableObject : public Bindable {
 public:
-    explicit BindableObject(Value value = {}) : Bindable(std::move(value)) {}
+    BindableObject() = default;
+    explicit BindableObject(Value value) : Bindable(std::move(value)) {}
 
     const Value& value() const { return getValue(); }
     // The held object as T, or null (see Value::as).

@@ -62,6 +62,12 @@ double hexInteger(std::string_view digits) {
 
 }  // namespace
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 Value Value::list(List items) {
     return Value(std::make_shared<List>(std::move(items)));
 }

@@ -57,6 +57,13 @@ public:
     enum class Kind { Null, Boolean, Number, Text, Object, List };
 
     Value() = default;
+    // Out of line: GCC's maybe-uninitialized check misreads inlined moves of
+    // a variant that holds nothing.
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
     Value(std::nullptr_t) {}
     Value(bool b) : data_(b) {}
     template <class N>
