@@ -3,9 +3,12 @@
 #include "artwork/textures/Symbols.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/components/classic/SymbolElement.h"
+#include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/consts/AppConsts.h"
+#include "game/model/GameModel.h"
 
 namespace corvath::games::brambletap {
 
@@ -50,13 +53,16 @@ StartupApplication::StartupApplication() {
     lumoraInitialized_ = platform::events::ScopedListener(
         *this,
         addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED, [](platform::events::Event&) {
+            // The one game model; the system manager loads it from the store
+            // one frame later and saves it on every deactivation and on exit.
+            gaming::core::SingletonLocator::register_<model::Model>(std::make_shared<model::GameModel>());
             emberlith::core::utils::Log::info("The GPU layer is up; the game's screens are not built yet.");
         }));
     auto locales = gaming::locale::LocaleManager::getInstance();
-    for (const char* code : {"en", "ru", "ua"})
-        locales->register_(
-            std::make_shared<gaming::locale::LocaleBundle>(code, std::string("locale/") + code + ".xml"));
-    locales->setLocale("en");
+    for (std::string_view code : consts::AppConsts::LOCALES)
+        locales->register_(std::make_shared<gaming::locale::LocaleBundle>(
+            std::string(code), "locale/" + std::string(code) + ".xml"));
+    locales->setLocale(std::string(consts::AppConsts::LOCALES[0]));
 }
 
 }  // namespace corvath::games::brambletap

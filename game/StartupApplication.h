@@ -4,9 +4,10 @@
 // start-up splashes with the packaged artwork (the company logo on the
 // classic stage's white for 1000 ms, then the title over the splash
 // background for 2000 ms) and leaves the empty GPU root behind them, which
-// draws black. It logs one line when the GPU layer is up. It registers the
-// three locale tables ("en", "ru", "ua") and selects English, as the game
-// does at start-up.
+// draws black. It registers the three locale tables ("en", "ru", "ua") and
+// selects English, as the game does at start-up. When the GPU layer is up it
+// makes the game model (registered as the instance of model::Model), which
+// keeps the player's progress in the user's data folder, and logs one line.
 #include "framework/gaming/core/GameApplication.h"
 #include "platform/events/ScopedListener.h"
 

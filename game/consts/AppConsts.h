@@ -75,6 +75,10 @@ public:
     // the key of its drawings; empty for any other id.
     static std::string_view toyName(std::string_view levelId);
 
+    // The languages whose tables the game registers; the first is selected at
+    // start-up, before the player's stored choice.
+    static constexpr std::array<std::string_view, 3> LOCALES = {"en", "ru", "ua"};
+
     // Web links, opened in the external browser.
     static const std::string_view FACEBOOK_URL;    // the menu's Facebook button
     static const std::string_view TWITTER_URL;     // the menu's Twitter button

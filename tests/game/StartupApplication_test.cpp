@@ -8,7 +8,11 @@
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/model/GameModel.h"
+#include "game/model/Level.h"
+#include "game/model/Room.h"
 #include "platform/display/GpuList.h"
+#include "platform/runtime/KeyValueStore.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
 
@@ -55,6 +59,26 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         EXPECT_EQ(app->numChildren(), 0);
         EXPECT_EQ(pixelsOtherThan(rt, 0xFF000000), 0);
         EXPECT_FALSE(log.contains("ERROR")) << log.text();
+    }
+    GameGlobals::gp_internal::resetForTests();
+    gaming::core::SingletonLocator::resetForTests();
+}
+
+TEST(StartupApplication, MakesTheGameModelWhichKeepsProgressInTheUsersDataFolder) {
+    {
+        support::HeadlessRuntime rt;
+        auto app = rt.start<StartupApplication>();
+        rt.advance(1500);  // the GPU layer is up
+        auto model = std::dynamic_pointer_cast<model::GameModel>(model::Model::getInstance());
+        ASSERT_NE(model, nullptr);
+        model->roomList()[1]->levelList()[1]->bestScore->setValue(17);
+
+        rt.runtime().simulateDeactivate();  // also what closing the window does first
+        rt.advance(0);
+        using platform::runtime::KeyValueStore;
+        EXPECT_TRUE(KeyValueStore::open("brambletap2013")->file().string().starts_with(rt.storageDir()));
+        KeyValueStore::resetForTests();
+        EXPECT_EQ(KeyValueStore::open("brambletap2013")->data()["roomOne"]["levelFish"]["bestScore"], 17);
     }
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
