@@ -270,6 +270,13 @@ EFFECTS = {
 }
 
 
+# MP3 smears a sharp attack backwards by a few milliseconds, and a decoder
+# that trims the encoder's delay would then start on that smear: a click. A
+# short silent lead keeps the first decoded samples at silence.
+LEAD_SECONDS = 0.012
+
+
 def render(function, seed):
     rng = np.random.default_rng(seed)
-    return clean_ends(function(rng), attack=0.001, release=0.01)
+    sound = clean_ends(function(rng), attack=0.001, release=0.01)
+    return np.concatenate([np.zeros(samples(LEAD_SECONDS)), sound])
