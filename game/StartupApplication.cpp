@@ -5,6 +5,10 @@
 #include "framework/gaming/components/classic/SymbolElement.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "game/sounds/GameAudioBundle.h"
+#include "platform/display/GpuList.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 
 namespace corvath::games::brambletap {
 
@@ -48,8 +52,22 @@ StartupApplication::StartupApplication() {
     addSplash(std::make_shared<TitleSplash>(), TITLE_MS);
     lumoraInitialized_ = platform::events::ScopedListener(
         *this,
-        addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED, [](platform::events::Event&) {
+        addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED, [this](platform::events::Event&) {
             emberlith::core::utils::Log::info("The GPU layer is up; the game's screens are not built yet.");
+            startSounds();
+        }));
+}
+
+void StartupApplication::startSounds() {
+    auto sounds = emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>();
+    sounds->load()->then([sounds] { sounds->menuMusic()->play(2147483647); });
+    platform::display::Stage& stage = lumoraInstance()->stage();
+    stageTouch_ = platform::events::ScopedListener(
+        stage,
+        stage.addEventListener(platform::display::TouchEvent::kType, [sounds](platform::events::Event& e) {
+            const auto& touch = e.as<platform::display::TouchEvent>();
+            for (const auto& t : touch.touches())
+                if (t->phase() == platform::display::TouchPhase::Began) sounds->clickSound()->play();
         }));
 }
 

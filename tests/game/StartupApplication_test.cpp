@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "framework/gaming/components/RootView.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "game/sounds/MenuMusicLodexClass.h"
 #include "platform/display/GpuList.h"
+#include "platform/runtime/RecordingAudio.h"
+#include "support/AudioHarness.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
 
@@ -50,6 +55,35 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         EXPECT_EQ(app->numChildren(), 0);
         EXPECT_EQ(pixelsOtherThan(rt, 0xFF000000), 0);
     }
+    GameGlobals::gp_internal::resetForTests();
+    gaming::core::SingletonLocator::resetForTests();
+}
+
+TEST(StartupApplication, LoopsTheMenuMusicOnceTheSoundsHaveLoadedAndClicksOnEveryTouch) {
+    {
+        support::HeadlessRuntime rt;
+        auto app = rt.start<StartupApplication>();
+        auto& audio = static_cast<platform::runtime::RecordingAudio&>(rt.runtime().audio());
+        // The recorded plays of one sound.
+        auto plays = [&](const std::string& sound) {
+            std::vector<std::string> out;
+            for (const auto& call : audio.calls())
+                if (call.starts_with("play " + sound + " ")) out.push_back(call);
+            return out;
+        };
+        rt.advance(3500);
+        const std::string menuMusic(sounds::MenuMusicLodexClass::QUALIFIED_NAME);
+        ASSERT_EQ(plays(menuMusic).size(), 1u);
+        EXPECT_NE(plays(menuMusic)[0].find(" loops 2147483647 "), std::string::npos) << plays(menuMusic)[0];
+
+        using platform::runtime::PointerPhase;
+        rt.runtime().injectPointer({.id = 0, .phase = PointerPhase::Began, .x = 100, .y = 100});
+        rt.runtime().injectPointer({.id = 0, .phase = PointerPhase::Ended, .x = 100, .y = 100});
+        rt.runFrames(2);
+        EXPECT_EQ(plays("clickSound").size(), 1u) << "one click for the touch's beginning";
+        EXPECT_EQ(plays(menuMusic).size(), 1u);
+    }
+    support::resetAudioState();
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
 }
