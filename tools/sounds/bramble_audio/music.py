@@ -57,7 +57,17 @@ def voicing(name, low, high):
     return [n for n in range(low, high + 1) if n % 12 in tones]
 
 
-# ---- instruments: (midi, seconds held, velocity) -> mono samples, tails included
+# ---- instruments: (midi, seconds held) -> mono samples, tails included
+
+def _held(tone, held, tail, attack, floor, tau):
+    """A note held for `held` seconds: a rise, a fall from 1 towards `floor`
+    (time constant tau), and a release over the `tail` seconds after it."""
+    n = len(tone)
+    t = times(n)
+    env = ramp_in(n, attack) * (floor + (1 - floor) * decay(n, tau))
+    env *= np.clip((held + tail - t) / tail, 0, 1)  # let go at the end of the note
+    return tone * env * ramp_out(n, 0.01)
+
 
 @functools.lru_cache(maxsize=None)
 def mallet(note, held):
@@ -90,21 +100,16 @@ def lead(note, held):
     decays = [None, None, 0.5, None, 0.3, None, 0.2, None, 0.15, None, 0.1]
     tone = harmonics(f * vibrato, n, amps, decays=decays)
     tone += 0.35 * harmonics(f * vibrato, n, [0.0, 1.0, 0.0, 0.3], decays=[None, 0.25, None, 0.12])
-    env = ramp_in(n, 0.006) * (0.65 + 0.35 * decay(n, 0.25))
-    env *= np.clip((held + 0.08 - t) / 0.08, 0, 1)  # let go at the end of the note
-    return tone * env * ramp_out(n, 0.01)
+    return _held(tone, held, 0.08, attack=0.006, floor=0.65, tau=0.25)
 
 
 @functools.lru_cache(maxsize=None)
 def bass(note, held):
     """A plucked, round bass: bright on the attack, then mostly fundamental."""
-    f = midi_hz(note)
     n = samples(held + 0.05)
-    t = times(n)
-    tone = harmonics(f, n, [1.0, 0.55, 0.3, 0.18, 0.1, 0.05], decays=[None, 0.3, 0.12, 0.08, 0.05, 0.04])
-    env = ramp_in(n, 0.004) * (0.7 + 0.3 * decay(n, 0.15))
-    env *= np.clip((held + 0.05 - t) / 0.05, 0, 1)
-    return tone * env * ramp_out(n, 0.01)
+    tone = harmonics(midi_hz(note), n, [1.0, 0.55, 0.3, 0.18, 0.1, 0.05],
+                     decays=[None, 0.3, 0.12, 0.08, 0.05, 0.04])
+    return _held(tone, held, 0.05, attack=0.004, floor=0.7, tau=0.15)
 
 
 @functools.lru_cache(maxsize=None)
