@@ -5,6 +5,7 @@
 #include "framework/gaming/components/classic/SymbolElement.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameAudioBundle.h"
 #include "platform/display/GpuList.h"
 #include "platform/display/Stage.h"
@@ -56,6 +57,11 @@ StartupApplication::StartupApplication() {
             emberlith::core::utils::Log::info("The GPU layer is up; the game's screens are not built yet.");
             startSounds();
         }));
+    auto locales = gaming::locale::LocaleManager::getInstance();
+    for (const char* code : {"en", "ru", "ua"})
+        locales->register_(
+            std::make_shared<gaming::locale::LocaleBundle>(code, std::string("locale/") + code + ".xml"));
+    locales->setLocale("en");
 }
 
 void StartupApplication::startSounds() {

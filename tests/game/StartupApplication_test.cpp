@@ -9,6 +9,7 @@
 #include "framework/gaming/components/RootView.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/MenuMusicLodexClass.h"
 #include "platform/display/GpuList.h"
 #include "platform/runtime/RecordingAudio.h"
@@ -41,6 +42,10 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         EXPECT_EQ(GameGlobals::designSize(), (GameGlobals::Point{768, 1024}));
 
         rt.advance(500);  // the logo in the middle of white
+        auto locales = gaming::locale::LocaleManager::getInstance();
+        ASSERT_NE(locales->currentBundle(), nullptr);
+        EXPECT_EQ(locales->currentBundle()->locale(), "en");
+        EXPECT_EQ(locales->localize("${game_time}"), "Time");
         EXPECT_EQ(app->numChildren(), 1);
         EXPECT_GT(pixelsOtherThan(rt, 0xFFFFFFFF), 100);
         if (std::getenv("BT_STARTUP_SHOTS")) rt.display().writePng("startup_logo.png");
@@ -54,6 +59,7 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         rt.advance(1600);  // both splashes gone: the GPU stage's black
         EXPECT_EQ(app->numChildren(), 0);
         EXPECT_EQ(pixelsOtherThan(rt, 0xFF000000), 0);
+        EXPECT_FALSE(log.contains("ERROR")) << log.text();
     }
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
