@@ -1,12 +1,15 @@
 #include "game/StartupApplication.h"
 
 #include "artwork/textures/Symbols.h"
+#include "framework/core/async/Future.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/components/classic/SymbolElement.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameAudioBundle.h"
+#include "game/textures/CommonTextures.h"
+#include "game/textures/MenuTextures.h"
 #include "platform/display/GpuList.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -28,7 +31,7 @@ class LogoSplash : public Splash {
 protected:
     void createChildren() override {
         Splash::createChildren();
-        addElement(symbol(textures::CompanyLogo), {$hRatio(50)->pct(), $hCenter(0), $vCenter(0)});
+        addElement(symbol(::textures::CompanyLogo), {$hRatio(50)->pct(), $hCenter(0), $vCenter(0)});
     }
 };
 
@@ -37,9 +40,9 @@ class TitleSplash : public Splash {
 protected:
     void createChildren() override {
         Splash::createChildren();
-        addElement(symbol(textures::SplashScreenBackground), {$width(100)->pct(), $height(100)->pct()});
-        addElement(symbol(textures::GameName), {$hRatio(67)->pct(), $hCenter(0), $top(120)->acpx()});
-        addElement(symbol(textures::SplashScreenLoading),
+        addElement(symbol(::textures::SplashScreenBackground), {$width(100)->pct(), $height(100)->pct()});
+        addElement(symbol(::textures::GameName), {$hRatio(67)->pct(), $hCenter(0), $top(120)->acpx()});
+        addElement(symbol(::textures::SplashScreenLoading),
                    {$hRatio(42)->pct(), $hCenter(0), $bottom(80)->rcpx()});
     }
 };
@@ -54,7 +57,13 @@ StartupApplication::StartupApplication() {
     lumoraInitialized_ = platform::events::ScopedListener(
         *this,
         addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED, [this](platform::events::Event&) {
-            emberlith::core::utils::Log::info("The GPU layer is up; the game's screens are not built yet.");
+            using emberlith::core::textures::TextureBundle;
+            using emberlith::core::utils::Log;
+            Log::info("The GPU layer is up; the game's screens are not built yet.");
+            // What the menu will need first, loaded as the game's start-up does.
+            emberlith::core::async::Future::forEach(TextureBundle::get<textures::CommonTextures>()->load(),
+                                                    TextureBundle::get<textures::MenuTextures>()->load())
+                ->then([] { Log::info("The common and menu textures are loaded."); });
             startSounds();
         }));
     auto locales = gaming::locale::LocaleManager::getInstance();

@@ -4,11 +4,12 @@
 // start-up splashes with the packaged artwork (the company logo on the
 // classic stage's white for 1000 ms, then the title over the splash
 // background for 2000 ms) and leaves the empty GPU root behind them, which
-// draws black. It logs one line when the GPU layer is up. It registers the
-// three locale tables ("en", "ru", "ua") and selects English, as the game
-// does at start-up. Once the GPU layer is up it loads the game's sounds, loops
-// the menu music once they have loaded, and plays the click sound whenever a
-// touch begins on the GPU stage (where the screens' buttons will).
+// draws black. It registers the three locale tables ("en", "ru", "ua") and
+// selects English, as the game does at start-up. It logs one line when the GPU
+// layer is up, then loads the common and menu texture catalogues and logs one
+// more when they are loaded; it also loads the game's sounds, loops the menu
+// music once they have loaded, and plays the click sound whenever a touch
+// begins on the GPU stage (where the screens' buttons will).
 #include "framework/gaming/core/GameApplication.h"
 #include "platform/events/ScopedListener.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/textures/TextureBundle.h"
+#include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/components/RootView.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
@@ -60,9 +62,12 @@ TEST(StartupApplication, ShowsTheLogoThenTheTitleThenLeavesTheEmptyGpuRoot) {
         EXPECT_EQ(app->numChildren(), 0);
         EXPECT_EQ(pixelsOtherThan(rt, 0xFF000000), 0);
         EXPECT_FALSE(log.contains("ERROR")) << log.text();
+        EXPECT_TRUE(log.contains("The common and menu textures are loaded."));
     }
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
+    emberlith::core::utils::SingletonLocator::resetForTests();  // the loaded catalogues
+    emberlith::core::textures::TextureBundle::resetForTests();
 }
 
 TEST(StartupApplication, LoopsTheMenuMusicOnceTheSoundsHaveLoadedAndClicksOnEveryTouch) {
@@ -89,7 +94,8 @@ TEST(StartupApplication, LoopsTheMenuMusicOnceTheSoundsHaveLoadedAndClicksOnEver
         EXPECT_EQ(plays("clickSound").size(), 1u) << "one click for the touch's beginning";
         EXPECT_EQ(plays(menuMusic).size(), 1u);
     }
-    support::resetAudioState();
+    support::resetAudioState();  // the loaded sounds and catalogues
+    emberlith::core::textures::TextureBundle::resetForTests();
     GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
 }
