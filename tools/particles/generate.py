@@ -64,7 +64,7 @@ def effect(texture, count, life, life_var, speed, speed_var, angle, angle_var, s
 def paper_burst(r, g, b):
     """A paper box bursting open: a ring of its colour that slows and fades."""
     return effect("blob", count=25, life=0.5, life_var=0.15, speed=190, speed_var=70, angle=0, angle_var=180,
-                  size=20, size_var=8, end_size=4, end_size_var=2, color=rgba(r, g, b),
+                  size=24, size_var=8, end_size=4, end_size_var=2, color=rgba(r, g, b),
                   color_var=rgba(0.08, 0.08, 0.08, 0), end_color=rgba(r * 0.8, g * 0.8, b * 0.8, 0),
                   end_color_var=rgba(0, 0, 0, 0), blend=ADD, gravity=(0, 250), radial=-120)
 
@@ -83,8 +83,8 @@ DESCRIPTIONS = {
     "pickYellow": paper_burst(1.0, 0.88, 0.25),
     # Splinters thrown up off the crate and falling back.
     "pickWood": effect("blob", count=12, life=0.6, life_var=0.2, speed=220, speed_var=80, angle=-90, angle_var=60,
-                       size=14, size_var=5, end_size=8, end_size_var=3, color=rgba(0.6, 0.38, 0.18),
-                       color_var=rgba(0.1, 0.06, 0.04, 0), end_color=rgba(0.45, 0.28, 0.12, 0),
+                       size=16, size_var=5, end_size=9, end_size_var=3, color=rgba(0.85, 0.6, 0.32),
+                       color_var=rgba(0.1, 0.08, 0.05, 0), end_color=rgba(0.6, 0.4, 0.2, 0),
                        end_color_var=rgba(0, 0, 0, 0), blend=NORMAL, gravity=(0, 900),
                        spin=(0, 180, 0, 360)),
     # Quick white-hot sparks that cool to grey.
@@ -101,7 +101,7 @@ DESCRIPTIONS = {
                          radial=-200),
     "pickLollipop": candy_sparkle((1.0, 0.55, 0.8, 1), rgba(1, 1, 1, 0)),
     "pickCandyHorn": candy_sparkle((1.0, 0.6, 0.15, 1), rgba(1, 1, 1, 0)),
-    "pickCandyBoy": candy_sparkle((0.75, 0.38, 0.2, 1), rgba(0.9, 0.15, 0.1, 0), color_var=(0.15, 0.1, 0.05, 0),
+    "pickCandyBoy": candy_sparkle((0.9, 0.5, 0.28, 1), rgba(1.0, 0.25, 0.15, 0), color_var=(0.1, 0.1, 0.05, 0),
                                   blend=NORMAL),
     # Gold dust rising from a collected toy part.
     "pickGiftPart": effect("blob", count=25, life=0.9, life_var=0.3, speed=60, speed_var=40, angle=-90,
