@@ -9,8 +9,11 @@
 // tap on the prompt, or the puzzle's last piece tick, ends the splash chain
 // (once), leaving the empty GPU root, which draws black. Meanwhile it loads
 // the common and menu texture catalogues, as the game's start-up will, and
-// logs a line when they are loaded. It registers the three locale tables
-// ("en", "ru", "ua") and selects English, as the game does at start-up.
+// logs a line when they are loaded, and loads the game's sounds, looping the
+// menu music once they have loaded and playing the click sound whenever a
+// touch begins on the GPU stage (where the screens' buttons will). It
+// registers the three locale tables ("en", "ru", "ua") and selects English,
+// as the game does at start-up.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"
@@ -40,9 +43,11 @@ protected:
 private:
     void preAddPuzzleSplash();
     void lumoraInitializedHandler();
+    void startSounds();
 
     bool puzzleEnded_ = false;
     platform::events::ScopedListener lumoraInitialized_;
+    platform::events::ScopedListener stageTouch_;
 };
 
 }  // namespace corvath::games::brambletap
