@@ -12,11 +12,13 @@
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/consts/AppConsts.h"
 #include "game/model/GameModel.h"
+#include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/MenuTextures.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "platform/display/GpuList.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/runtime/Runtime.h"
 
 namespace corvath::games::brambletap {
@@ -91,10 +93,24 @@ void StartupApplication::lumoraInitializedHandler() {
     emberlith::core::async::Future::forEach(TextureBundle::get<textures::CommonTextures>()->load(),
                                             TextureBundle::get<textures::MenuTextures>()->load())
         ->then([] { Log::info("The common and menu textures are loaded."); });
+    startSounds();
     // Stands in for the main view's first loads: the prompt a frame later.
     callNextFrame([this] {
         if (gameSplash) gameSplash->readyToRemoveSplash();
     });
+}
+
+void StartupApplication::startSounds() {
+    auto sounds = emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>();
+    sounds->load()->then([sounds] { sounds->menuMusic()->play(2147483647); });
+    platform::display::Stage& stage = lumoraInstance()->stage();
+    stageTouch_ = platform::events::ScopedListener(
+        stage,
+        stage.addEventListener(platform::display::TouchEvent::kType, [sounds](platform::events::Event& e) {
+            const auto& touch = e.as<platform::display::TouchEvent>();
+            for (const auto& t : touch.touches())
+                if (t->phase() == platform::display::TouchPhase::Began) sounds->clickSound()->play();
+        }));
 }
 
 }  // namespace corvath::games::brambletap

@@ -8,11 +8,20 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/gaming/GamingRuntime.h"
+#include "framework/gaming/components/Button.h"
+#include "framework/gaming/components/ComponentFixtures.h"
+#include "framework/gaming/components/FrameClip.h"
+#include "framework/gaming/components/Image.h"
 #include "framework/gaming/components/Particle.h"
+#include "framework/gaming/components/Quad.h"
 #include "framework/gaming/components/Sprite.h"
+#include "framework/gaming/components/TextField.h"
+#include "framework/gaming/components/ToggleButton.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "platform/display/Juggler.h"
 
 namespace corvath::gaming::components {
 namespace {
@@ -41,13 +50,19 @@ struct Kind {
 
 std::vector<Kind> kinds() {
     return {
+        {"Image", [] { return made(std::make_shared<Image>(test::solid(10, 10))); }},
+        {"Button", [] { return made(Button::simple(test::solid(10, 10))); }},
+        {"ToggleButton", [] { return made(ToggleButton::simple(test::solid(10, 10))); }},
+        {"Quad", [] { return made(std::make_shared<Quad>()); }},
+        {"TextField", [] { return made(std::make_shared<TextField>("text")); }},
         {"Particle", [] { return made(std::make_shared<Particle>(kSpark, nullptr)); }},
+        {"FrameClip", [] { return made(std::make_shared<FrameClip>(std::vector{test::solid(10, 10)})); }},
     };
 }
 
 class LayoutComponentTest : public ::testing::Test {
 protected:
-    test::GamingRuntime rt;
+    test::GamingRuntime rt{{.withGpu = true}};
 };
 
 TEST_F(LayoutComponentTest, DirectGeometryWritesAreRefusedAndChangeNothing) {
@@ -91,6 +106,48 @@ TEST_F(LayoutComponentTest, RulesPlaceEachComponentInItsParentAndNaNKeepsAValue)
         c.element->setRotation(0.5);
         EXPECT_EQ(c.element->rotation(), 0.5);
     }
+}
+
+TEST_F(LayoutComponentTest, RulesSizeEveryComponentThatHasANaturalSize) {
+    for (const auto& kind : kinds()) {
+        if (std::string(kind.name) == "Particle") continue;  // no bounds (see Particle_test)
+        SCOPED_TRACE(kind.name);
+        auto c = kind.make();
+        Sprite parent;
+        parent.setActualSize(400, 200);
+        parent.addElement(std::dynamic_pointer_cast<IVisualElement>(c.object),
+                          {$width(10)->pct(), $height(30)});
+        EXPECT_EQ(c.element->width(), 40);
+        EXPECT_EQ(c.element->height(), 30);
+    }
+}
+
+TEST_F(LayoutComponentTest, AQuadIsAWhiteUnitSquareUntilRulesSizeIt) {
+    Quad quad;
+    EXPECT_EQ(quad.color(), 0xFFFFFFu);
+    EXPECT_TRUE(quad.premultipliedAlpha());
+    EXPECT_EQ(quad.width(), 1);
+    EXPECT_EQ(quad.height(), 1);
+    Quad black(0x000000, false);
+    EXPECT_EQ(black.color(), 0u);
+    EXPECT_FALSE(black.premultipliedAlpha());
+}
+
+TEST_F(LayoutComponentTest, AFrameClipIsItsFirstFrameAtTheContentScaleAndPlaysTwelveFramesASecond) {
+    core::GameGlobals::gp_internal::setContentScaleFactor(2);
+    std::vector<std::shared_ptr<platform::display::Texture>> frames;
+    for (int i = 0; i < 24; ++i) frames.push_back(test::solid(16, 8));
+    auto clip = std::make_shared<FrameClip>(frames);
+    EXPECT_EQ(clip->width(), 32);
+    EXPECT_EQ(clip->height(), 16);
+    EXPECT_EQ(clip->fps(), 12);
+    platform::display::Juggler juggler;
+    juggler.add(clip);
+    clip->play();
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(clip->currentFrame(), 6);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(clip->currentFrame(), 12);
 }
 
 }  // namespace
