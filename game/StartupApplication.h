@@ -9,8 +9,13 @@
 // tap on the prompt, or the puzzle's last piece tick, ends the splash chain
 // (once), leaving the empty GPU root, which draws black. Meanwhile it loads
 // the common and menu texture catalogues, as the game's start-up will, and
-// logs a line when they are loaded. It registers the three locale tables
-// ("en", "ru", "ua") and selects English, as the game does at start-up.
+// logs a line when they are loaded, and loads the game's sounds, looping the
+// menu music once they have loaded and playing the click sound whenever a
+// touch begins on the GPU stage (where the screens' buttons will). It
+// registers the three locale tables ("en", "ru", "ua") and selects English,
+// as the game does at start-up. With the GPU layer it makes the game model
+// (the instance of model::Model), which keeps the player's progress in the
+// user's data folder and is saved once when the puzzle splash ends.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"
@@ -20,6 +25,9 @@ namespace corvath::games::brambletap {
 
 namespace views::splash {
 class GameSplashPuzzle;
+}
+namespace model {
+class Model;
 }
 
 class StartupApplication : public gaming::core::GameApplication {
@@ -40,9 +48,12 @@ protected:
 private:
     void preAddPuzzleSplash();
     void lumoraInitializedHandler();
+    void startSounds();
 
+    std::shared_ptr<model::Model> _model;  // made when the GPU layer is up
     bool puzzleEnded_ = false;
     platform::events::ScopedListener lumoraInitialized_;
+    platform::events::ScopedListener stageTouch_;
 };
 
 }  // namespace corvath::games::brambletap

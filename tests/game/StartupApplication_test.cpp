@@ -5,17 +5,26 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/model/GameModel.h"
+#include "game/model/Level.h"
+#include "game/model/Room.h"
+#include "game/sounds/MenuMusicLodexClass.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "game/views/splash/ScaleBox.h"
 #include "platform/display/GpuList.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/RecordingAudio.h"
+#include "support/AudioHarness.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
 
@@ -38,7 +47,7 @@ struct Startup {
         app.reset();
         GameGlobals::gp_internal::resetForTests();
         gaming::core::SingletonLocator::resetForTests();
-        emberlith::core::utils::SingletonLocator::resetForTests();  // the loaded catalogues
+        support::resetAudioState();  // the loaded catalogues and sounds
         emberlith::core::textures::TextureBundle::resetForTests();
     }
     // The advance that ends at the given time since start (ms).
@@ -74,6 +83,14 @@ struct Startup {
         for (int y = 0; y < shot->height(); y += 4)
             for (int x = 0; x < shot->width(); x += 4) count += shot->pixel(x, y) != argb;
         return count;
+    }
+
+    // The recorded plays of one sound.
+    std::vector<std::string> plays(const std::string& sound) {
+        std::vector<std::string> out;
+        for (const auto& call : static_cast<platform::runtime::RecordingAudio&>(rt.runtime().audio()).calls())
+            if (call.starts_with("play " + sound + " ")) out.push_back(call);
+        return out;
     }
 
     support::LogCapture log;
@@ -135,6 +152,22 @@ TEST(StartupApplication, RunsTheLogoThenThePreAddedPuzzleThenItsTapPromptAndEnds
     EXPECT_EQ(s.log.count(ENDED), 1u);
 }
 
+TEST(StartupApplication, LoopsTheMenuMusicOnceTheSoundsHaveLoadedAndClicksOnEveryTouch) {
+    Startup s;
+    s.advanceTo(1500);
+    s.tap();  // ends the puzzle splash: the classic list takes this one
+    s.advanceTo(2500);
+    ASSERT_EQ(s.app->numChildren(), 0);
+    const std::string menuMusic(sounds::MenuMusicLodexClass::QUALIFIED_NAME);
+    ASSERT_EQ(s.plays(menuMusic).size(), 1u);
+    EXPECT_NE(s.plays(menuMusic)[0].find(" loops 2147483647 "), std::string::npos) << s.plays(menuMusic)[0];
+    const size_t clicks = s.plays("clickSound").size();
+    s.tap();
+    s.rt.runFrames(1);
+    EXPECT_EQ(s.plays("clickSound").size(), clicks + 1) << "one click for the touch's beginning";
+    EXPECT_EQ(s.plays(menuMusic).size(), 1u);
+}
+
 TEST(StartupApplication, APuzzleEndingAfterItsFirstSecondOnShowLeavesAtOnce) {
     struct Case {
         const char* name;
@@ -173,6 +206,27 @@ TEST(StartupApplication, ThePuzzleStaysVisibleWhenItIsShownBeforeItsPreAdd) {
     EXPECT_EQ(puzzle->alpha(), 1);
     EXPECT_EQ(s.app->numChildren(), 1);
     EXPECT_EQ(s.hiddenPieces(), 2) << "its pieces run from when it was shown";
+}
+
+TEST(StartupApplication, MakesTheGameModelWhichKeepsProgressInTheUsersDataFolder) {
+    using platform::runtime::KeyValueStore;
+    Startup s;
+    s.advanceTo(1100);  // the GPU layer is up
+    auto model = std::dynamic_pointer_cast<model::GameModel>(model::Model::getInstance());
+    ASSERT_NE(model, nullptr);
+    const auto fish = model->roomList()[1]->levelList()[1];
+    fish->bestScore->setValue(17);
+
+    s.tap();  // the end of the puzzle splash saves the model
+    EXPECT_TRUE(KeyValueStore::open("brambletap2013")->file().string().starts_with(s.rt.storageDir()));
+    KeyValueStore::resetForTests();
+    EXPECT_EQ(KeyValueStore::open("brambletap2013")->data()["roomOne"]["levelFish"]["bestScore"], 17);
+
+    fish->bestScore->setValue(18);
+    s.rt.runtime().simulateDeactivate();  // as closing the window does before the exit
+    s.rt.advance(0);
+    KeyValueStore::resetForTests();
+    EXPECT_EQ(KeyValueStore::open("brambletap2013")->data()["roomOne"]["levelFish"]["bestScore"], 18);
 }
 
 }  // namespace
