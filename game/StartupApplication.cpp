@@ -4,9 +4,14 @@
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/async/callNextFrame.h"
+#include "framework/gaming/core/GameGlobals.h"
+#include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/core/SystemManager.h"
 #include "framework/gaming/events/LumoraEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/consts/AppConsts.h"
+#include "game/model/GameModel.h"
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/MenuTextures.h"
@@ -34,10 +39,10 @@ StartupApplication::StartupApplication() {
         *this, addEventListener(gaming::events::LumoraEvent::LUMORA_INITIALIZED,
                                 [this](platform::events::Event&) { lumoraInitializedHandler(); }));
     auto locales = gaming::locale::LocaleManager::getInstance();
-    for (const char* code : {"en", "ru", "ua"})
-        locales->register_(
-            std::make_shared<gaming::locale::LocaleBundle>(code, std::string("locale/") + code + ".xml"));
-    locales->setLocale("en");
+    for (std::string_view code : consts::AppConsts::LOCALES)
+        locales->register_(std::make_shared<gaming::locale::LocaleBundle>(
+            std::string(code), "locale/" + std::string(code) + ".xml"));
+    locales->setLocale(std::string(consts::AppConsts::LOCALES[0]));
 }
 
 StartupApplication::~StartupApplication() = default;
@@ -49,6 +54,8 @@ void StartupApplication::removePuzzleSplash() {
     // which empties gameSplash.
     const auto splash = gameSplash;
     if (splash) readyToRemoveSplash(splash);
+    // The first-run date and a fresh store reach the disk now.
+    if (_model) gaming::core::GameGlobals::systemManager()->saveModel(*_model);
     Log::info("The puzzle splash has ended; the game's screens are not built yet.");
 }
 
@@ -77,6 +84,10 @@ void StartupApplication::preAddPuzzleSplash() {
 void StartupApplication::lumoraInitializedHandler() {
     lumoraInstance()->stage().setColor(0);
     platform::runtime::Runtime::current().stage().setColor(0);
+    // The one game model; the system manager loads it from the store one frame
+    // later and saves it on every deactivation and on exit.
+    _model = std::make_shared<model::GameModel>();
+    gaming::core::SingletonLocator::register_<model::Model>(_model);
     Log::info("The GPU layer is up; the game's screens are not built yet.");
     using emberlith::core::textures::TextureBundle;
     emberlith::core::async::Future::forEach(TextureBundle::get<textures::CommonTextures>()->load(),

@@ -13,7 +13,9 @@
 // menu music once they have loaded and playing the click sound whenever a
 // touch begins on the GPU stage (where the screens' buttons will). It
 // registers the three locale tables ("en", "ru", "ua") and selects English,
-// as the game does at start-up.
+// as the game does at start-up. With the GPU layer it makes the game model
+// (the instance of model::Model), which keeps the player's progress in the
+// user's data folder and is saved once when the puzzle splash ends.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"
@@ -23,6 +25,9 @@ namespace corvath::games::brambletap {
 
 namespace views::splash {
 class GameSplashPuzzle;
+}
+namespace model {
+class Model;
 }
 
 class StartupApplication : public gaming::core::GameApplication {
@@ -45,6 +50,7 @@ private:
     void lumoraInitializedHandler();
     void startSounds();
 
+    std::shared_ptr<model::Model> _model;  // made when the GPU layer is up
     bool puzzleEnded_ = false;
     platform::events::ScopedListener lumoraInitialized_;
     platform::events::ScopedListener stageTouch_;

@@ -13,12 +13,16 @@
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "game/model/GameModel.h"
+#include "game/model/Level.h"
+#include "game/model/Room.h"
 #include "game/sounds/MenuMusicLodexClass.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "game/views/splash/ScaleBox.h"
 #include "platform/display/GpuList.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/RecordingAudio.h"
 #include "support/AudioHarness.h"
 #include "support/HeadlessRuntime.h"
@@ -202,6 +206,27 @@ TEST(StartupApplication, ThePuzzleStaysVisibleWhenItIsShownBeforeItsPreAdd) {
     EXPECT_EQ(puzzle->alpha(), 1);
     EXPECT_EQ(s.app->numChildren(), 1);
     EXPECT_EQ(s.hiddenPieces(), 2) << "its pieces run from when it was shown";
+}
+
+TEST(StartupApplication, MakesTheGameModelWhichKeepsProgressInTheUsersDataFolder) {
+    using platform::runtime::KeyValueStore;
+    Startup s;
+    s.advanceTo(1100);  // the GPU layer is up
+    auto model = std::dynamic_pointer_cast<model::GameModel>(model::Model::getInstance());
+    ASSERT_NE(model, nullptr);
+    const auto fish = model->roomList()[1]->levelList()[1];
+    fish->bestScore->setValue(17);
+
+    s.tap();  // the end of the puzzle splash saves the model
+    EXPECT_TRUE(KeyValueStore::open("brambletap2013")->file().string().starts_with(s.rt.storageDir()));
+    KeyValueStore::resetForTests();
+    EXPECT_EQ(KeyValueStore::open("brambletap2013")->data()["roomOne"]["levelFish"]["bestScore"], 17);
+
+    fish->bestScore->setValue(18);
+    s.rt.runtime().simulateDeactivate();  // as closing the window does before the exit
+    s.rt.advance(0);
+    KeyValueStore::resetForTests();
+    EXPECT_EQ(KeyValueStore::open("brambletap2013")->data()["roomOne"]["levelFish"]["bestScore"], 18);
 }
 
 }  // namespace
