@@ -207,7 +207,7 @@ std::shared_ptr<ViewState> ViewNavigator::targetOf(const Request& r) const {
 }
 
 void ViewNavigator::perform(const Request& r) {
-    if (weak_from_this().expired()) throw std::logic_error("A ViewNavigator is held by std::shared_ptr");
+    if (weak_from_this().expired()) throw std::logic_error("A ViewNavigator must be held by std::shared_ptr");
     Busy busy(*this);
     if (r.trigger == ViewStateEvent::BACK && !popUps_.empty()) return closePopUp(popUps_.back());
     auto target = targetOf(r);

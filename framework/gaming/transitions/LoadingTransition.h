@@ -10,11 +10,12 @@
 // `duration` ms):
 //   | phase        | edge that enters it           | what happens                            |
 //   |--------------|-------------------------------|-----------------------------------------|
-//   | fading out   | play()                        | the intermediate state takes the        |
-//   |              |                               | outgoing state's asset state (none      |
-//   |              |                               | without one), so this fade loads and    |
-//   |              |                               | releases nothing; outgoing -> inter-    |
-//   |              |                               | mediate                                 |
+//   | fading out   | play()                        | outgoing -> intermediate; the inter-    |
+//   |              |                               | mediate state takes the outgoing        |
+//   |              |                               | state's asset state, so this fade loads |
+//   |              |                               | and releases nothing (without an        |
+//   |              |                               | outgoing state it takes none: the whole |
+//   |              |                               | current asset state is released)        |
 //   | waiting      | the first fade completed      | the navigator switches to the incoming  |
 //   |              |                               | state's assets (bundles it does not     |
 //   |              |                               | share are released); no time limit      |
@@ -25,7 +26,8 @@
 // intermediate and "adding" to the incoming view once the assets are loaded,
 // "removed" and "added" after the second fade. With the same asset state on
 // both sides the switch completes on the next frame, so the whole change lasts
-// twice `duration` and a frame. end() does nothing: both phases always run.
+// about twice `duration` (the wait adds at most a frame). end() does nothing:
+// both phases always run.
 // Should the navigator move on meanwhile (or go), the next step takes the
 // intermediate view off, switches nothing and calls back.
 #include <memory>
