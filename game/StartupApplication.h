@@ -12,10 +12,10 @@
 // logs a line when they are loaded, and loads the game's sounds, looping the
 // menu music once they have loaded and playing the click sound whenever a
 // touch begins on the GPU stage (where the screens' buttons will). It
-// registers the locale tables and selects English; with the GPU layer it
-// makes the game model (the instance of model::Model), which keeps the
-// player's progress in the user's data folder and is saved once when the
-// puzzle splash ends.
+// registers the three locale tables ("en", "ru", "ua") and selects English,
+// as the game does at start-up. With the GPU layer it makes the game model
+// (the instance of model::Model), which keeps the player's progress in the
+// user's data folder and is saved once when the puzzle splash ends.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"

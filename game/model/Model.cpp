@@ -12,6 +12,7 @@
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/consts/AppConsts.h"
 #include "game/model/Level.h"
+#include "game/model/ListItems.h"
 #include "game/model/Room.h"
 #include "game/model/StoredField.h"
 #include "platform/runtime/Clock.h"
@@ -98,17 +99,11 @@ void Model::setMarkupRooms(const std::vector<std::shared_ptr<Room>>& markup) {
 }
 
 std::vector<std::shared_ptr<Room>> Model::roomList() const {
-    std::vector<std::shared_ptr<Room>> list;
-    for (const Value& item : _rooms->value()) {
-        if (auto room = item.as<Room>()) list.push_back(std::move(room));
-    }
-    return list;
+    return itemsOf<Room>(*_rooms);
 }
 
 void Model::updateTotalScore() {
-    std::uint64_t sum = 0;
-    for (const auto& room : roomList()) sum += room->totalScore->value();
-    totalScore->setValue(static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, UINT32_MAX)));
+    totalScore->setValue(sumOf(roomList(), [](const Room& room) { return room.totalScore->value(); }));
 }
 
 bool Model::interstitialToShowOnMenu() {
@@ -148,15 +143,7 @@ void Model::load(StoreData& data) {
     totalScore->setValue(readField<std::uint32_t>(data, "totalScore", 0, totalScore->value()));
     loadLocale(data);
     for (int i = 0; i < numHelps; ++i) showHelp[i] = readField(data, helpKey(i), true, bool(showHelp[i]));
-    for (const auto& room : roomList()) {
-        const auto it = data.find(room->uid);
-        if (it == data.end()) continue;
-        if (!it->is_object()) {
-            Log::error("Stored room {0} is not an object; it is not loaded", room->uid);
-            continue;
-        }
-        room->load(*it);
-    }
+    for (const auto& room : roomList()) loadNested(data, *room);
     loadStartDate(data);
     // The stored total may disagree with the stored best scores (a damaged or
     // older store); the bindings alone would keep it while no score changes.
@@ -206,11 +193,7 @@ void Model::save(StoreData& data) {
     data["locale"] = locale ? StoreData(*locale) : StoreData(nullptr);
     data["startDate"] = startDate;
     for (int i = 0; i < numHelps; ++i) data[helpKey(i)] = bool(showHelp[i]);
-    for (const auto& room : roomList()) {
-        StoreData& object = data[room->uid];
-        if (!object.is_object()) object = StoreData::object();
-        room->save(object);
-    }
+    for (const auto& room : roomList()) saveNested(data, *room);
 }
 
 std::optional<Value> Model::getProperty(std::string_view name) const {

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "framework/core/utils/Log.h"
 #include "game/consts/AppConsts.h"
 #include "game/model/Level.h"
+#include "game/model/ListItems.h"
 #include "game/model/StoredField.h"
 #include "platform/runtime/Clock.h"
 
 namespace corvath::games::brambletap::model {
 
 using consts::AppConsts;
-using emberlith::core::utils::Log;
 using gaming::binding::BindableArray;
 using gaming::binding::BindableBoolean;
 using gaming::binding::BindableObject;
@@ -39,18 +38,11 @@ void Room::setMarkupLevels(const std::vector<std::shared_ptr<Level>>& markup) {
 }
 
 std::vector<std::shared_ptr<Level>> Room::levelList() const {
-    std::vector<std::shared_ptr<Level>> list;
-    for (const Value& item : _levels->value()) {
-        if (auto level = item.as<Level>()) list.push_back(std::move(level));
-    }
-    return list;
+    return itemsOf<Level>(*_levels);
 }
 
 void Room::updateTotalScore() {
-    // Held at the largest unsigned value rather than wrapping round.
-    std::uint64_t sum = 0;
-    for (const auto& level : levelList()) sum += level->bestScore->value();
-    totalScore->setValue(static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, UINT32_MAX)));
+    totalScore->setValue(sumOf(levelList(), [](const Level& level) { return level.bestScore->value(); }));
 }
 
 std::shared_ptr<Level> Room::unlockNextGameLevel() {
@@ -92,24 +84,12 @@ std::shared_ptr<Level> Room::unlockNextBonusLevel() {
 
 void Room::load(StoreData& data) {
     locked->setValue(readField(data, "locked", locked->value(), locked->value()));
-    for (const auto& level : levelList()) {
-        const auto it = data.find(level->uid);
-        if (it == data.end()) continue;
-        if (!it->is_object()) {
-            Log::error("Stored level {0} of room {1} is not an object; it is not loaded", level->uid, uid);
-            continue;
-        }
-        level->load(*it);
-    }
+    for (const auto& level : levelList()) loadNested(data, *level, uid + "/");
 }
 
 void Room::save(StoreData& data) {
     data["locked"] = locked->value();
-    for (const auto& level : levelList()) {
-        StoreData& object = data[level->uid];
-        if (!object.is_object()) object = StoreData::object();
-        level->save(object);
-    }
+    for (const auto& level : levelList()) saveNested(data, *level);
 }
 
 std::optional<Value> Room::getProperty(std::string_view property) const {

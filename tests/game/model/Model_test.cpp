@@ -147,9 +147,9 @@ TEST(Model, DamagedValuesAreLoggedAndLeaveWhatThePlayerHas) {
         {"a lock of the wrong type", R"({"roomOne": {"locked": "no", "levelBall": {"locked": 0}}})",
          "locked"},
         {"a hint flag of the wrong type", R"({"showHelp5": 1})", "showHelp5"},
-        {"a room that is no object", R"({"roomTwo": 5})", "Stored room roomTwo is not an object"},
+        {"a room that is no object", R"({"roomTwo": 5})", "Stored object roomTwo is not an object"},
         {"a level that is no object", R"({"roomOne": {"levelBall": [1]}})",
-         "Stored level levelBall of room roomOne is not an object"},
+         "Stored object roomOne/levelBall is not an object"},
         {"a start date that is not eight digits", R"({"startDate": "2024-3-5"})",
          "Stored start date 2024-3-5"},
     };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,8 +76,6 @@ double loudestAt(const std::vector<double>& x, size_t from, size_t count) {
 }
 
 TEST(GameAudioBundle, EveryPackagedSoundDecodesToALengthFittingItsUseAndIsAudible) {
-    support::LogCapture log;
-    support::AudioHarness h;
     for (const Packaged& p : kPackaged) {
         SCOPED_TRACE(p.file);
         auto decoded = Sound::fromBytes(support::soundfix::packaged(p.file), p.file);
@@ -98,15 +95,15 @@ TEST(GameAudioBundle, EveryPackagedSoundDecodesToALengthFittingItsUseAndIsAudibl
 }
 
 TEST(GameAudioBundle, TheMusicLoopsWithoutAStepWhereItsEndMeetsItsStart) {
-    support::AudioHarness h;
     for (const char* file : {"menu_music.ogg", "game_music.ogg"}) {
         SCOPED_TRACE(file);
         auto decoded = Sound::fromBytes(support::soundfix::packaged(file), file);
         ASSERT_NE(decoded.sound, nullptr) << decoded.error;
         std::vector<double> x = samplesOf(*decoded.sound);
         ASSERT_GT(x.size(), 4u);
-        // The largest jump between neighbouring frames inside the music, per
-        // channel, bounds the jump from the last frame back to the first.
+        // The step from the last frame back to the first is no larger than
+        // nearly every step between neighbouring frames inside the music (its
+        // 99.9th percentile, per channel).
         std::vector<double> steps;
         for (size_t i = 2; i < x.size(); ++i) steps.push_back(std::abs(x[i] - x[i - 2]));
         std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());

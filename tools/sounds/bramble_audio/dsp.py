@@ -115,8 +115,8 @@ def fft_filter(x, response, circular=False):
     freqs = np.fft.rfftfreq(size, 1.0 / RATE)
     gain = response(freqs)
     if x.ndim == 2:
-        spec = np.fft.rfft(x, size, axis=0) * gain[:, None]
-        return np.fft.irfft(spec, size, axis=0)[:n]
+        spectrum = np.fft.rfft(x, size, axis=0) * gain[:, None]
+        return np.fft.irfft(spectrum, size, axis=0)[:n]
     return np.fft.irfft(np.fft.rfft(x, size) * gain, size)[:n]
 
 
