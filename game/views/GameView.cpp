@@ -14,6 +14,7 @@
 #include "framework/gaming/components/TextField.h"
 #include "framework/gaming/components/Timer.h"
 #include "framework/gaming/core/GameGlobals.h"
+#include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/core/SystemManager.h"
 #include "framework/gaming/effects/Move.h"
 #include "framework/gaming/effects/Parallel.h"
@@ -21,6 +22,7 @@
 #include "framework/gaming/effects/Scale.h"
 #include "framework/gaming/effects/Sequence.h"
 #include "framework/gaming/events/SystemEvent.h"
+#include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/layouts/context/ILayoutContext.h"
 #include "game/factories/GameFactory.h"
@@ -34,6 +36,8 @@
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/textures/GameTextures.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/textures/LevelTextureState.h"
+#include "game/views/components/CityLayer.h"
 #include "game/views/game/GameItem.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/help/IHelpBubble.h"
@@ -59,8 +63,10 @@ using gaming::effects::Resize;
 using gaming::effects::Scale;
 using gaming::effects::Sequence;
 using gaming::events::SystemEvent;
+using gaming::events::ViewStateEvent;
 using platform::display::Event;
 using platform::display::Point;
+using views::components::CityLayer;
 
 namespace {
 
@@ -97,6 +103,7 @@ GameView::GameView()
       timer(std::make_shared<Timer>("ss:S")),
       toyContainer(std::make_shared<Sprite>()),
       candyJarBox(std::make_shared<Sprite>()),
+      levelTextureState(gaming::core::SingletonLocator::getInstance<textures::LevelTextureState>()),
       levelCommonTextures(TextureBundle::get<textures::LevelCommonTextures>()),
       gameTextures(TextureBundle::get<textures::GameTextures>()) {
     sounds::GameItemSoundManager::getInstance();
@@ -138,8 +145,9 @@ GameView::GameView()
                                            audio->clickSound());
     addElement(pauseButton, {$right(20)->rcpx(), $bottom(20)->rcpx()});
     pauseButtonListener_ = platform::events::ScopedListener(
-        *pauseButton, pauseButton->addEventListener(
-                          "triggered", [this](Event&) { dispatchViewState("switchToState", "pause"); }));
+        *pauseButton, pauseButton->addEventListener("triggered", [this](Event&) {
+            dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "pause"));
+        }));
 
     particleFactory = std::make_shared<factories::ParticleFactory>();
     factory = std::make_shared<factories::GameFactory>(this);
@@ -397,8 +405,8 @@ void GameView::clear() {
 }
 
 void GameView::switchToScore() {
-    dispatchViewState("closePoPup", "pause");
-    dispatchViewState("switchToState", "score");
+    dispatchEvent(ViewStateEvent(ViewStateEvent::CLOSE_POPUP, "pause"));
+    dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "score"));
 }
 
 void GameView::stopClock() {
@@ -441,12 +449,9 @@ void GameView::playMusic() {
     if (gameMusic) gameMusic->play(LOOP_FOR_EVER);
 }
 
-std::shared_ptr<platform::display::Texture> GameView::partTexture(const std::string&, int) const {
-    return nullptr;
-}
-
-void GameView::dispatchViewState(const char* type, const char* state) {
-    dispatchEvent(Event(type, {.bubbles = true, .data = std::string(state)}));
+std::shared_ptr<platform::display::Texture> GameView::partTexture(const std::string& levelId,
+                                                                  int index) const {
+    return levelTextureState->getLevelTexturePartById(levelId, index);
 }
 
 }  // namespace corvath::games::brambletap::views

@@ -64,6 +64,7 @@ class Room;
 namespace corvath::games::brambletap::textures {
 class GameTextures;
 class LevelCommonTextures;
+class LevelTextureState;
 }  // namespace corvath::games::brambletap::textures
 
 namespace corvath::games::brambletap::views {
@@ -86,8 +87,8 @@ public:
     static constexpr double SLOW_TIME_HOLD_MS = 10000;
     static constexpr double PART_FLIGHT_MS = 300;
 
-    // Needs the game model registered, a started framework root and the
-    // game's sound catalogue (for the item sounds and the music).
+    // Needs the game model and the level texture state registered, and a
+    // started framework root (for the sounds).
     GameView();
     ~GameView() override;
 
@@ -162,7 +163,6 @@ private:
     void playMusic();
     // A part's texture by level id and part index (none until its catalogue has loaded).
     std::shared_ptr<platform::display::Texture> partTexture(const std::string& levelId, int index) const;
-    void dispatchViewState(const char* type, const char* state);
 
     std::shared_ptr<model::Model> _model;
     std::shared_ptr<model::Room> room;
@@ -175,6 +175,7 @@ private:
     std::shared_ptr<gaming::components::TextField> candyJarTxt;
     std::shared_ptr<gaming::components::Button> pauseButton;
     std::shared_ptr<emberlith::core::audio::IAudio> gameMusic;
+    std::shared_ptr<textures::LevelTextureState> levelTextureState;
     std::shared_ptr<textures::LevelCommonTextures> levelCommonTextures;
     std::shared_ptr<textures::GameTextures> gameTextures;
 

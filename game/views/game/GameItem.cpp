@@ -71,6 +71,7 @@ void GameItem::enter() {
     ++fall_;
     active_ = true;
     touchId_ = -1;
+    removeEventListener(touchListener_);  // a fall started over the last one keeps one listener
     touchListener_ = addEventListener(
         TouchEvent::kType, [this](platform::display::Event& e) { touchListener(e.as<TouchEvent>()); });
     if (_freezeImage) _freezeImage->setVisible(false);

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
+#include <fstream>
+#include <iterator>
 
 #include "framework/core/audio/AudioBundle.h"
 #include "framework/core/audio/SFXAndroid.h"
@@ -10,6 +11,7 @@
 #include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/factories/GameFactory.h"
@@ -20,9 +22,14 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/textures/CommonTextures.h"
+#include "game/textures/LevelTextureState.h"
+#include "game/views/components/CityLayer2013.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/game/ItemFixtures.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/GpuSurface.h"
+#include "platform/display/TextField.h"
+#include "support/TestPaths.h"
 
 namespace corvath::games::brambletap::views::test {
 
@@ -37,6 +44,7 @@ using gaming::utils::ClassFactory;
 using platform::runtime::PointerPhase;
 
 PlayModel::PlayModel() : room(std::make_shared<model::Room>("roomOne", "2013")) {
+    room->cityLayerClass = classOf<components::CityLayer2013>();
     setMarkupRooms({room});
     selectedRoom->setValue(room);
 }
@@ -52,20 +60,22 @@ void PlayWorld::resetProcessState() {
     platform::display::GpuSurface::instance().resetForTests();
 }
 
-namespace {
-
-// Runs the loop until the future completes; whether it did within maxMs.
-bool complete(support::FrameworkRoot& f, const std::shared_ptr<emberlith::core::async::Future>& future,
-              double maxMs = 10000) {
+bool PlayWorld::complete(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs) {
     auto done = std::make_shared<bool>(false);
     future->then([done] { *done = true; });
     for (double t = 0; !*done && t < maxMs; ++t) f.rt.advance(1);
     return *done;
 }
 
-}  // namespace
+void PlayModel::save(StoreData& data) {
+    ++saves;
+    Model::save(data);
+}
 
-PlayWorld::PlayWorld(const PlayWorldOptions& options) : fixtures_(options.fixtures) {
+PlayWorld::PlayWorld(const PlayWorldOptions& options)
+    : f({.width = 768, .height = 1024, .frameRate = options.frameRate}),
+      fixtures_(options.fixtures),
+      frameMs_(1000 / options.frameRate) {
     GameGlobals::gp_internal::preinitialize(nullptr);
     GameGlobals::gp_internal::setDesignSize({768, 1024});
     GameGlobals::gp_internal::setDesignDPI(240);
@@ -74,22 +84,29 @@ PlayWorld::PlayWorld(const PlayWorldOptions& options) : fixtures_(options.fixtur
     f.rt.runFrames(1);
     std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(768, 1024);
 
+    // The game's font, as the application registers it (its glyphs measure
+    // the texts; the page is not needed to lay them out).
+    std::ifstream descriptor(support::assetRoot() + "/fonts/Gabriela.xml");
+    platform::display::TextField::registerBitmapFont(std::make_shared<platform::display::BitmapFont>(
+        nullptr, std::string(std::istreambuf_iterator<char>(descriptor), {}), "fonts/Gabriela.xml"));
+
     auto locales = gaming::locale::LocaleManager::getInstance();
     locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
     locales->setLocale("en");
-    EXPECT_TRUE(
-        complete(f, emberlith::core::textures::TextureBundle::get<textures::CommonTextures>()->load()));
+    EXPECT_TRUE(complete(emberlith::core::textures::TextureBundle::get<textures::CommonTextures>()->load()));
     if (options.loadSounds) {
-        EXPECT_TRUE(complete(f, emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->load()));
+        EXPECT_TRUE(complete(emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->load()));
     }
     for (int i = 0; i < 10; ++i) f.rt.runFrames(1);  // the locale table
 
     model_ = std::make_shared<PlayModel>();
     gaming::core::SingletonLocator::register_<model::Model>(model_);
+    textures::LevelTextureState::create("gameState");
 }
 
 PlayWorld::~PlayWorld() {
     if (view_) view_->removeFromParent();
+    platform::display::TextField::unregisterBitmapFont("Gabriela");
 }
 
 std::shared_ptr<ClassFactory> PlayWorld::generator(const std::vector<std::pair<std::string, Chance>>& slots) {
@@ -122,8 +139,7 @@ const std::shared_ptr<GameView>& PlayWorld::viewPtr() {
             view_->factory->regGameItem<game::test::FixtureCandy>(GameFactory::Getter::Candy);
         }
         auto record = [this](platform::display::Event& e) {
-            const auto* state = std::any_cast<std::string>(&e.data);
-            requests.push_back(e.type() + " " + (state ? *state : ""));
+            requests.push_back(e.type() + " " + e.as<gaming::events::ViewStateEvent>().state());
         };
         auto root = gpu.root();
         switchListener_ =

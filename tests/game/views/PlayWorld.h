@@ -4,7 +4,8 @@
 // 240, screen DPI 160, the virtual clock at 64 frames per second), the common
 // textures loaded (the particles' images), the English locale, a model with
 // one room of the levels a test adds, and the play screen, made on first use
-// with the fixture items registered in its pool. It records the bubbling
+// with the fixture items registered in its pool; the room shows the 2013
+// backdrop, and the level texture state is made (not loaded). It records the bubbling
 // screen requests the play screen sends ("closePoPup pause", "switchToState
 // score"). Process-wide state is reset around it.
 //   PlayWorld w;
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/async/Future.h"
 #include "framework/gaming/components/Sprite.h"
 #include "framework/gaming/utils/ClassFactory.h"
 #include "game/model/Model.h"
@@ -34,11 +36,15 @@ class Room;
 
 namespace corvath::games::brambletap::views::test {
 
-// A model with one room, "roomOne", selected.
+// A model with one room, "roomOne" with the 2013 backdrop, selected; it
+// counts its saves.
 class PlayModel : public model::Model {
 public:
     PlayModel();
+    void save(StoreData& data) override;
+
     const std::shared_ptr<model::Room> room;
+    int saves = 0;
 };
 
 struct PlayWorldOptions {
@@ -46,6 +52,7 @@ struct PlayWorldOptions {
     // The fixture box, gift and candy registered in the pool under the paper
     // box, toy part and candy getters.
     bool fixtures = true;
+    double frameRate = 64;  // 50 makes 300 ms a whole number of frames
 };
 
 class PlayWorld {
@@ -89,8 +96,11 @@ public:
     void startPlay(const std::shared_ptr<model::Level>& level);
     void endPlay();
 
+    // Runs the loop until the future completes; whether it did within maxMs.
+    bool complete(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs = 10000);
     // Runs the virtual clock (frames, timers, timeouts).
     void advance(double ms) { f.rt.advance(ms); }
+    double frameMs() const { return frameMs_; }
     // A touch at a stage point, delivered at the next frame.
     void touch(platform::runtime::PointerPhase phase, double x, double y, int id = 0);
     void tap(double x, double y);
@@ -105,12 +115,13 @@ private:
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 
 public:
-    support::FrameworkRoot f{{.width = 768, .height = 1024}};
+    support::FrameworkRoot f;
     platform::display::GpuList gpu{[] { return std::make_shared<gaming::components::Sprite>(); },
                                    {0, 0, 768, 1024}};
 
 private:
     bool fixtures_;
+    double frameMs_;
     std::shared_ptr<PlayModel> model_;
     std::shared_ptr<GameView> view_;
     platform::events::ScopedListener switchListener_, closeListener_;
