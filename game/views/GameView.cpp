@@ -178,7 +178,10 @@ GameView::~GameView() {
 }
 
 std::shared_ptr<model::Level> GameView::selectedLevel() const {
-    return room ? room->selectedLevel->valueAs<model::Level>() : nullptr;
+    // Read from the model: the link to the selected level tells of a room
+    // change before the room's own listeners hear of it.
+    const auto current = _model->selectedRoom->valueAs<model::Room>();
+    return current ? current->selectedLevel->valueAs<model::Level>() : nullptr;
 }
 
 void GameView::roomChanged() {
@@ -244,8 +247,19 @@ void GameView::removedFromStage() {
 }
 
 void GameView::buildBackdrop() {
-    // Until a backdrop class is given, the item layer lies on the screen itself.
-    if (!gameContainer->parent()) addElementAt(gameContainer, 1, {$width(100)->pct(), $height(100)->pct()});
+    const auto cityClass = room ? room->cityLayerClass : nullptr;
+    auto current = std::dynamic_pointer_cast<CityLayer>(city);
+    if (cityClass && current && current->isInstanceOf(cityClass)) return;
+    if (city) removeElement(city);
+    city = nullptr;
+    // Just above the screen's own touch area, behind everything else.
+    if (!cityClass) {
+        Log::error("GameView: the room has no backdrop class; the items fall on a bare screen");
+        addElementAt(gameContainer, 1, {$width(100)->pct(), $height(100)->pct()});
+        return;
+    }
+    city = CityLayer::create(cityClass, false, false, gameContainer);
+    addElementAt(city, 1, {$width(100)->pct(), $height(100)->pct(), $hCenter(0), $vCenter(0)});
 }
 
 void GameView::rebuildToy() {

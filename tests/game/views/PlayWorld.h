@@ -92,7 +92,8 @@ public:
     bool clockRuns();
 
     // Selects and starts the level (as its card does), then puts the play
-    // screen on the stage; endPlay takes it off.
+    // screen on the stage (its backdrop's pictures hidden, to draw frames
+    // fast); endPlay takes it off.
     void startPlay(const std::shared_ptr<model::Level>& level);
     void endPlay();
 
