@@ -5,6 +5,10 @@
 #include "framework/core/async/Future.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "game/model/Level.h"
+#include "game/model/Model.h"
+#include "game/model/Room.h"
+#include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/GameItemTextures.h"
 #include "game/textures/GameTextures.h"
@@ -31,6 +35,15 @@ using Toys =
                   TruckTextures, UfoTextures, BearTextures, CannonTextures, ClownTextures, DuckTextures,
                   NevalashkaTextures, TankTextures, PhoneTextures, PianinoTextures, HorseTextures>;
 }  // namespace
+
+std::shared_ptr<LevelTextureState> LevelTextureState::create(std::string name) {
+    return create(std::move(name), std::make_shared<sounds::GameAudioBundle>(),
+                  [model = model::Model::getInstance()] {
+                      const auto room = model->selectedRoom->valueAs<model::Room>();
+                      const auto level = room ? room->selectedLevel->valueAs<model::Level>() : nullptr;
+                      return level ? level->uid : std::string();
+                  });
+}
 
 std::shared_ptr<LevelTextureState> LevelTextureState::create(
     std::string name, std::shared_ptr<emberlith::core::assets::IAssetBundle> gameAudio,

@@ -4,9 +4,10 @@
 // GameItemTextures, GameTextures, LevelCommonTextures and the game's sound
 // catalogue) and, besides them, the part catalogue of the one toy about to be
 // played, and it is the one source of part textures, by level id and part
-// index. The screen graph makes the one instance, before the play screen,
-// which then finds it through the game UI framework's SingletonLocator:
-//   LevelTextureState::create("gameState", gameAudio, [model] { /* the selected level's uid */ });
+// index. The screen graph makes the one instance, once the game model is
+// registered and before the play screen, which then finds it through the game
+// UI framework's SingletonLocator:
+//   LevelTextureState::create("gameState");
 //   auto state = gaming::core::SingletonLocator::getInstance<LevelTextureState>();
 //   image->setTexture(state->getLevelTexturePartById("levelTank", 12));   // TankPart13
 //
@@ -41,14 +42,18 @@ public:
     static constexpr std::string_view QUALIFIED_NAME =
         "com.corvath.games.brambletap.textures::LevelTextureState";
 
-    // The uid of the selected room's selected level, read at every load;
-    // empty when none is selected.
+    // The uid of the level about to be played, read at every load; empty
+    // when none is selected.
     using SelectedLevelId = std::function<std::string()>;
 
     // Makes the state, registers it with the game UI framework's
     // SingletonLocator (the first one registered stays) and files the thirty
-    // toys' part catalogues by level id. gameAudio is the game's sound
-    // catalogue, the last of the shared bundles.
+    // toys' part catalogues by level id. The game's state plays the selected
+    // level of the selected room of the game model (Model::getInstance(), so
+    // one must be registered) with the sounds of GameAudioBundle.
+    static std::shared_ptr<LevelTextureState> create(std::string name);
+    // The same with another sound catalogue (the last of the shared bundles)
+    // and another source of the level to play.
     static std::shared_ptr<LevelTextureState> create(
         std::string name, std::shared_ptr<emberlith::core::assets::IAssetBundle> gameAudio,
         SelectedLevelId selectedLevelId);

@@ -9,7 +9,12 @@
 #include "CatalogueWorld.h"
 #include "artwork/textures/Symbols.h"
 #include "framework/core/assets/AssetManager.h"
+#include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "game/model/GameModel.h"
+#include "game/model/Level.h"
+#include "game/model/Room.h"
+#include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/GameItemTextures.h"
 #include "game/textures/GameTextures.h"
@@ -170,6 +175,42 @@ TEST(LevelTextureState, ALevelWithoutAToyLoadsTheSharedBundlesAloneAndSaysSo) {
     ASSERT_TRUE(p.enter(p.rooms));
     ASSERT_TRUE(p.play("levelBall"));
     EXPECT_TRUE(p.drawn("levelBall", 6));
+}
+
+TEST(LevelTextureState, TheGamesStatePlaysTheLevelSelectedInTheGameModelWithTheGamesSounds) {
+    struct GameWorld {
+        GameWorld() {
+            gaming::core::SingletonLocator::resetForTests();
+            gaming::core::GameGlobals::gp_internal::preinitialize(nullptr);  // the model's system manager
+            model = std::make_shared<model::GameModel>();
+            gaming::core::SingletonLocator::register_<model::Model>(model);
+        }
+        ~GameWorld() {
+            model.reset();
+            gaming::core::SingletonLocator::resetForTests();
+            gaming::core::GameGlobals::gp_internal::resetForTests();
+        }
+        CatalogueWorld world{0.25};
+        std::shared_ptr<model::GameModel> model;
+    } g;
+    support::LogCapture log;
+    auto state = LevelTextureState::create("gameState");
+    EXPECT_EQ(state->getBundles().back()->name(), sounds::GameAudioBundle::QUALIFIED_NAME);
+
+    const auto room = g.model->roomList()[2];
+    const auto level = room->levelList()[3];
+    g.model->selectedRoom->setValue(room);
+    room->selectedLevel->setValue(level);
+    ASSERT_TRUE(g.world.wait(state->load()));
+    const auto part = state->getLevelTexturePartById(level->uid, 0);
+    ASSERT_NE(part, nullptr) << level->uid;
+    EXPECT_TRUE(part->hasStorage());
+
+    room->selectedLevel->setValue(nullptr);
+    ASSERT_TRUE(g.world.wait(state->load()));
+    EXPECT_FALSE(part->hasStorage());
+    EXPECT_TRUE(log.contains("No part textures for level: ; loading the shared textures alone"))
+        << log.text();
 }
 
 }  // namespace
