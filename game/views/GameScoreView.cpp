@@ -23,6 +23,7 @@
 #include "framework/gaming/effects/Resize.h"
 #include "framework/gaming/effects/Scale.h"
 #include "framework/gaming/effects/Sequence.h"
+#include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "game/Brambletap.h"
 #include "game/consts/ViewStates.h"
@@ -415,7 +416,8 @@ void GameScoreView::navigateToRoom() {
 }
 
 void GameScoreView::switchToState(std::string_view state) {
-    dispatchEvent(Event("switchToState", {.bubbles = true, .data = std::string(state)}));
+    dispatchEvent(
+        gaming::events::ViewStateEvent(gaming::events::ViewStateEvent::SWITCH_TO_STATE, std::string(state)));
 }
 
 }  // namespace corvath::games::brambletap::views

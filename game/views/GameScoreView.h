@@ -28,7 +28,7 @@
 // that the next-level rule opened ("game"), else to the room's level list;
 // menu goes to the level list, placed on that next level when there is one.
 // A room named "2013" has the list "roomOne", "2014" "roomTwo", any other
-// room the room list "rooms". Requests are bubbling "switchToState" events.
+// room the room list "rooms". Requests are "switchToState" ViewStateEvents.
 //
 // Needs the game model registered and, to draw, LevelCommonTextures,
 // GameTextures, CommonTextures and GameAudioBundle (the asset state

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +14,7 @@
 #include "framework/gaming/binding/BindableObject.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/model/Level.h"
@@ -41,6 +41,7 @@ using namespace gaming::layouts;
 using emberlith::core::async::Future;
 using emberlith::core::utils::classOf;
 using gaming::core::GameGlobals;
+using gaming::events::ViewStateEvent;
 
 ScoreModel::ScoreModel()
     : roomOne(std::make_shared<model::Room>("roomOne", "2013")),
@@ -115,9 +116,8 @@ ScoreWorld::ScoreWorld() {
 
     auto root = gpu.root();
     switchListener_ = platform::events::ScopedListener(
-        *root, root->addEventListener("switchToState", [this](platform::display::Event& e) {
-            const auto* state = std::any_cast<std::string>(&e.data);
-            requests.push_back(state ? *state : "");
+        *root, root->addEventListener(ViewStateEvent::SWITCH_TO_STATE, [this](platform::display::Event& e) {
+            requests.push_back(e.as<ViewStateEvent>().state());
         }));
 }
 
