@@ -8,10 +8,13 @@
 function(bt_target_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     if(BT_SANITIZE)
+        # GCC's "undefined" leaves out float-cast-overflow (a NaN or an
+        # out-of-range double converted to an integer), so it is named too.
+        set(checks address,undefined,float-cast-overflow)
         target_compile_options(${target} PRIVATE
-            -fsanitize=address,undefined -fno-sanitize-recover=undefined
+            -fsanitize=${checks} -fno-sanitize-recover=undefined,float-cast-overflow
             -fno-omit-frame-pointer -O1 -g)
-        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+        target_link_options(${target} PUBLIC -fsanitize=${checks})
     endif()
 endfunction()
 
