@@ -24,7 +24,9 @@ endfunction()
 function(bt_add_layer target)
     cmake_parse_arguments(L "" "" "FOLDERS;DEPENDS" ${ARGN})
     set(stub "${CMAKE_BINARY_DIR}/layers/${target}_layer.cpp")
-    file(WRITE "${stub}" "// Keeps the layer's library non-empty while it grows.\n")
+    # Written only when its content changes (as configure_file does), so a new
+    # configure leaves the library and everything linked to it up to date.
+    file(CONFIGURE OUTPUT "${stub}" CONTENT "// Keeps the layer's library non-empty while it grows.\n" @ONLY)
     add_library(${target} STATIC "${stub}")
     set(inc "${CMAKE_BINARY_DIR}/include/${target}")
     foreach(folder IN LISTS L_FOLDERS)
