@@ -24,6 +24,7 @@ void Sprite::broadcastStage(DisplayObject& root, bool entering) {
     // of this very addition has already had its own "addedToStage".
     if (root.stage() && root.onStageSent_ != entering) {
         root.onStageSent_ = entering;
+        if (entering) ++root.stageStay_;
         root.dispatchEvent(Event(entering ? "addedToStage" : "removedFromStage"));
     }
     if (auto* s = dynamic_cast<Sprite*>(&root))
