@@ -46,6 +46,9 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
         return;
     }
     child->removeFromParent();
+    // A listener of that removal may have put the child somewhere already;
+    // inserting it too would leave it in two containers.
+    if (child->parent_) throw std::logic_error("A child was added elsewhere while being removed");
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
     child->dispatchEvent(Event("added", {.bubbles = true}));

@@ -57,7 +57,9 @@ std::shared_ptr<DisplayObject> Sprite::addChildAt(std::shared_ptr<DisplayObject>
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index");
     if (child->parent_) child->parent_->removeChild(*child);
-    // A listener of the removal may have changed this sprite's children.
+    // A listener of the removal may have changed this sprite's children, or
+    // put the child somewhere already: inserting it too would leave it in two.
+    if (child->parent_) throw std::logic_error("A child was added elsewhere while being removed");
     index = std::min(index, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
