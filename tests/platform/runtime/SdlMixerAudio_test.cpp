@@ -4,6 +4,9 @@
 
 #include <SDL_mixer.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/runtime/AudioDevice.h"
 #include "platform/runtime/Sound.h"
 #include "platform/runtime/VirtualLoop.h"
@@ -60,6 +63,41 @@ TEST(SdlMixerAudio, StopSendsNoEventAndAStaleChannelLeavesTheReusedOneAlone) {
     EXPECT_TRUE(audio.isPlaying(second->handle()));
     second->stop();
     first->removeEventListener(id);
+}
+
+TEST(SdlMixerAudio, AReportThatArrivesAfterTheChannelWasReusedFinishesTheSoundThatEnded) {
+    VirtualLoop loop;
+    ASSERT_TRUE(AudioDevice::open());
+    SdlMixerAudio audio(loop);
+    auto sound = Sound::fromBytes(support::soundfix::wav(2000), "long").sound;
+    auto first = sound->play({.volume = 1});
+    ASSERT_NE(first, nullptr);
+    const int channel = first->handle().channel;
+    std::vector<std::string> completes;
+    auto firstId =
+        first->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { completes.push_back("first"); });
+    // The audio thread frees a channel whose sound ended, then calls the hook.
+    // Between the two, the loop may start a new sound on it: the channel is
+    // freed here with the hook unset, and the hook called only afterwards.
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(channel);
+    Mix_ChannelFinished(&SdlMixerAudio::channelDone);
+    auto second = sound->play({.volume = 1});
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->handle().channel, channel);
+    auto secondId = second->addEventListener(SoundChannel::SOUND_COMPLETE,
+                                             [&](Event&) { completes.push_back("second"); });
+    first->setVolume(0.25);  // the first sound's handle no longer reaches the channel
+    EXPECT_EQ(SdlMixerAudio::mixerVolume(channel), 128);
+    SdlMixerAudio::channelDone(channel);
+    loop.advance(0);
+    EXPECT_EQ(completes, std::vector<std::string>{"first"});
+    EXPECT_TRUE(second->isPlaying());
+    Mix_HaltChannel(channel);  // the second one ends in turn
+    loop.advance(0);
+    EXPECT_EQ(completes, (std::vector<std::string>{"first", "second"}));
+    first->removeEventListener(firstId);
+    second->removeEventListener(secondId);
 }
 
 TEST(SdlMixerAudio, RunsOutOfChannelsAndRefusesAStartPastTheEnd) {
