@@ -40,6 +40,11 @@ void Sprite::checkAddable(const std::shared_ptr<DisplayObject>& child) const {
         throw std::invalid_argument("A container cannot be added to itself or its descendants");
 }
 
+Sprite::~Sprite() {
+    // Children that outlive this sprite are left parentless, never dangling.
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 std::shared_ptr<DisplayObject> Sprite::addChild(std::shared_ptr<DisplayObject> child) {
     checkAddable(child);
     const int top = child->parent_ == this ? numChildren() - 1 : numChildren();

@@ -29,6 +29,7 @@ namespace platform::vector::classic {
 class Sprite : public DisplayObject {
 public:
     Sprite() = default;
+    ~Sprite() override;
 
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     // index in [0, numChildren()], or [0, numChildren() - 1] for a child that moves.
