@@ -55,11 +55,14 @@ Texture::Texture(int pixelWidth, int pixelHeight, const Options& options)
 }
 
 Texture::Texture(std::shared_ptr<Texture> parent, const SubOptions& options)
-    : root_(parent->root_),
-      parent_(std::move(parent)),
-      scale_(parent_->scale_),
-      region_(options.region),
-      frame_(options.frame) {
+    : root_(parent->root_), parent_(std::move(parent)) {
+    place(options);
+}
+
+void Texture::place(const SubOptions& options) {
+    scale_ = parent_->scale_;
+    region_ = options.region;
+    frame_ = options.frame;
     // The visible part of the region is what the parent shows of it.
     const Patch& p = parent_->patch_;
     Rect visible = region_.intersection(p.local);
@@ -180,6 +183,11 @@ void Texture::resizeStorage(int pixelWidth, int pixelHeight, double scale) {
     scale_ = scale > 0 ? scale : 1;
     region_ = {0, 0, pixelWidth / scale_, pixelHeight / scale_};
     patch_.local = region_;  // the source stays in patch units: the whole root
+}
+
+void Texture::moveRegion(const SubOptions& options) {
+    if (isRoot()) throw std::logic_error("Texture region of a root");
+    place(options);
 }
 
 void Texture::upload(const vector::Bitmap& bitmap) {

@@ -95,8 +95,12 @@ public:
     void recreateStorage();
     // Roots: another pixel size and scale (a reload after the scales changed),
     // without storage until the next upload. Sub-textures keep their regions
-    // in points and go on showing the same part of the root.
+    // in points and go on showing the same part of the root until moved.
     void resizeStorage(int pixelWidth, int pixelHeight, double scale);
+    // Sub-textures: moves the region (and frame) to a place in the parent's
+    // current points and takes the parent's current scale, in the same object;
+    // after a resize of the root, this is how a region follows it.
+    void moveRegion(const SubOptions& options);
     // The size the patch sources of this root and its sub-textures are
     // measured in: the root's pixel size when it was made.
     int patchUnitWidth() const { return root_->unitWidth_; }
@@ -125,6 +129,7 @@ protected:
 
 private:
     Texture(std::shared_ptr<Texture> parent, const SubOptions& options);
+    void place(const SubOptions& options);
     void releaseStorage();
 
     Texture* root_;

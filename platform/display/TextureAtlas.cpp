@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -89,18 +90,39 @@ TextureAtlas::TextureAtlas(std::shared_ptr<Texture> sheet, std::string_view xmlT
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> sheet, const pugi::xml_node& root)
     : TextureAtlas(std::move(sheet), parseLayout(root)) {}
 
+namespace {
+// An entry's region and frame in the points of a sheet of that scale.
+Texture::SubOptions placeOf(const TextureAtlas::Entry& e, double scale) {
+    auto scaled = [scale](const Rect& r) {
+        return Rect{r.x / scale, r.y / scale, r.width / scale, r.height / scale};
+    };
+    std::optional<Rect> frame;
+    if (e.frame) frame = scaled(*e.frame);
+    return {.region = scaled(e.region), .frame = frame};
+}
+}  // namespace
+
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> sheet, const std::vector<Entry>& entries)
     : sheet_(std::move(sheet)) {
     if (!sheet_) return;
-    double s = sheet_->scale();
-    auto scaled = [s](const Rect& r) { return Rect{r.x / s, r.y / s, r.width / s, r.height / s}; };
     for (const Entry& e : entries) {
         if (getTexture(e.name)) continue;  // the first entry of a name wins
-        std::optional<Rect> frame;
-        if (e.frame) frame = scaled(*e.frame);
-        regions_.emplace_back(e.name,
-                              Texture::fromTexture(sheet_, {.region = scaled(e.region), .frame = frame}));
+        regions_.emplace_back(e.name, Texture::fromTexture(sheet_, placeOf(e, sheet_->scale())));
     }
+}
+
+void TextureAtlas::relayout(const std::vector<Entry>& entries) {
+    std::vector<std::string_view> moved;
+    for (const Entry& e : entries) {
+        auto region = getTexture(e.name);
+        if (!region || std::find(moved.begin(), moved.end(), e.name) != moved.end()) continue;
+        region->moveRegion(placeOf(e, sheet_->scale()));
+        moved.push_back(e.name);
+    }
+}
+
+void TextureAtlas::relayout(const pugi::xml_node& root) {
+    relayout(parseLayout(root));
 }
 
 std::shared_ptr<Texture> TextureAtlas::getTexture(std::string_view name) const {

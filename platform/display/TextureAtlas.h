@@ -46,6 +46,12 @@ public:
     TextureAtlas(std::shared_ptr<Texture> sheet, const pugi::xml_node& root);
     TextureAtlas(std::shared_ptr<Texture> sheet, const std::vector<Entry>& entries);
 
+    // Every region named in the entries takes its entry's place at the sheet's
+    // current scale, in the same object; regions the entries do not name stay
+    // as they are and new names add nothing.
+    void relayout(const std::vector<Entry>& entries);
+    void relayout(const pugi::xml_node& root);
+
     // Exact name match; the same object on every call; null when absent.
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
     // Names in layout order.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/core/Emberlith.h"
+#include "platform/display/GpuSurface.h"
 #include "platform/vector/classic/Sprite.h"
 #include "support/HeadlessRuntime.h"
 
@@ -17,6 +18,15 @@ namespace support {
 struct FrameworkRoot {
     explicit FrameworkRoot(const HeadlessRuntimeOptions& options = {}) : rt(options) {
         root.setLayoutContext(768, 1024);
+    }
+
+    // Starts the root and creates the GPU context, as texture loads need.
+    void startWithGpuContext() {
+        root.start();
+        rt.advance(1000);
+        auto& surface = platform::display::GpuSurface::instance();
+        surface.requestContext();
+        surface.processPending();
     }
 
     HeadlessRuntime rt;

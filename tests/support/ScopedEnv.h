@@ -3,6 +3,7 @@
 // restores the previous value afterwards.
 //   support::ScopedEnv kind("PLATFORM_SYSTEM", "android");
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,20 @@ public:
 private:
     std::string name_;
     std::optional<std::string> previous_;
+};
+
+// Sets the process's time zone (TZ) for a scope, telling the C library's
+// local-time functions at both ends.
+//   support::ScopedTimeZone zone("EET-2");
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) : env_("TZ", zone) { tzset(); }
+
+private:
+    struct Retell {
+        ~Retell() { tzset(); }  // after env_ has put the old zone back
+    } retell_;
+    ScopedEnv env_;
 };
 
 }  // namespace support

@@ -1,7 +1,7 @@
 #pragma once
-// Sound data for audio tests: a WAV tone made in memory, and the committed
-// tone fixtures (100 ms of 440 Hz, made once from such a tone with lame and
-// oggenc).
+// Sound data for audio tests: a WAV tone made in memory, the committed tone
+// fixtures (100 ms of 440 Hz, made once from such a tone with lame and
+// oggenc), and the game's packaged sounds.
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -43,9 +43,19 @@ inline std::vector<std::uint8_t> wav(double ms, int rate = 44100) {
     return out;
 }
 
-inline std::vector<std::uint8_t> fixture(const std::string& name) {
-    std::ifstream in(support::fixtureRoot() + "/sounds/" + name, std::ios::binary);
+// The bytes of a file (none when it cannot be read).
+inline std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::vector<std::uint8_t> fixture(const std::string& name) {
+    return readFile(support::fixtureRoot() + "/sounds/" + name);
+}
+
+// A sound file the game packages (assets/sounds/).
+inline std::vector<std::uint8_t> packaged(const std::string& name) {
+    return readFile(support::assetRoot() + "/sounds/" + name);
 }
 
 }  // namespace support::soundfix

@@ -235,7 +235,10 @@ void TextureBundle::onLoaderBuilt(uint64_t generation) {
     // Copied: a waiter's reaction may start another load or unload this bundle.
     const auto waiters = run_->waiters;
     const bool complete = run_->done == run_->total;
-    if (complete) run_.reset();
+    if (complete) {
+        run_.reset();
+        onLoaded();
+    }
     for (const auto& waiter : waiters) waiter->sendProgress(progress);
     if (complete)
         for (const auto& waiter : waiters) waiter->complete();
@@ -293,7 +296,12 @@ void TextureBundle::createTextureFromBitmapDataList(const TextureKey& key,
 
 void TextureBundle::createTextureAtlasFromBitmapData(const TextureKey& key, const Bitmap& sheet,
                                                      const pugi::xml_document& layout) {
-    if (auto filed = find(textureAtlases, key)) return TextureUtil::restoreTexture(*filed->texture(), sheet);
+    if (auto filed = find(textureAtlases, key)) {
+        TextureUtil::restoreTexture(*filed->texture(), sheet);
+        // The regions follow a sheet that another scale has resized.
+        filed->relayout(layout.document_element());
+        return;
+    }
     textureAtlases.emplace(key,
                            std::make_shared<TextureAtlas>(TextureUtil::newTexture(sheet, generateMipMaps),
                                                           layout.document_element()));

@@ -133,7 +133,9 @@ public:
     void createTextureFromByteArray(const TextureKey& key, std::span<const uint8_t> bytes);
     void createTextureFromBitmapDataList(
         const TextureKey& key, const std::vector<std::shared_ptr<platform::vector::Bitmap>>& bitmaps);
-    // An atlas keeps the regions of its first layout.
+    // A filled atlas keeps its region objects; they take the places of the
+    // new layout, so after a reload at other scales they have the new size
+    // and scale.
     void createTextureAtlasFromBitmapData(const TextureKey& key, const platform::vector::Bitmap& sheet,
                                           const pugi::xml_document& layout);
     void createTextureAtlasFromByteArray(const TextureKey& key, std::span<const uint8_t> bytes,
@@ -146,6 +148,9 @@ public:
 protected:
     // Runs once per class, on the shared instance, right after it is made.
     virtual void regTextures() {}
+    // Runs on the shared instance when a full load has built everything, just
+    // before the load's waiters complete. Does nothing by default.
+    virtual void onLoaded() {}
 
     // Registrations: on another instance each calls the same operation on the
     // shared one (so overrides run there too). A key registered already is
@@ -197,9 +202,9 @@ private:
 
     friend class utils::SharedPerClass<TextureBundle>;  // resolves the shared instance it forwards to
     utils::SharedPerClass<TextureBundle> shared_;
-    std::vector<TextureKey> loaderOrder_;       // registration order, the order of loading
-    std::unique_ptr<LoadRun> run_;              // the full load under way
-    uint64_t generation_ = 0;                   // one per full load and per unload
+    std::vector<TextureKey> loaderOrder_;  // registration order, the order of loading
+    std::unique_ptr<LoadRun> run_;         // the full load under way
+    uint64_t generation_ = 0;              // one per full load and per unload
 };
 
 }  // namespace emberlith::core::textures

@@ -25,7 +25,9 @@
 // Children are added with addElement(element, rules): the element must be a
 // GPU display object (else std::invalid_argument); an element with any rule,
 // given now or before, is laid out at once. A child that is here already is
-// moved (to the top by addElement). Children are held strongly.
+// moved (to the top by addElement). Children are held strongly. The container
+// contract is a virtual base, so that a subclass may also take an interface
+// that extends it (IViewMap) and still hold one contract.
 //   auto view = std::make_shared<Sprite>();
 //   view->addElement(logo, {$hCenter(0), $top(90)->acpx(), $width(170)->rcpx()});
 #include <limits>
@@ -43,7 +45,9 @@ class ViewNavigator;
 
 namespace corvath::gaming::components {
 
-class Sprite : public platform::display::Sprite, public layouts::LayoutElement, public IVisualContainer {
+class Sprite : public platform::display::Sprite,
+               public layouts::LayoutElement,
+               public virtual IVisualContainer {
 public:
     using Rect = platform::display::Rect;
     using Painter = platform::display::Painter;

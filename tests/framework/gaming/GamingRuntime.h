@@ -20,6 +20,8 @@ namespace corvath::gaming::test {
 
 struct GamingRuntimeOptions {
     bool withGpu = false;
+    int gpuWidth = 64;  // the GPU stage and its screen, in pixels
+    int gpuHeight = 64;
 };
 
 class GamingRuntime {
@@ -30,9 +32,10 @@ public:
         core::SingletonLocator::resetForTests();
         core::GameGlobals::gp_internal::preinitialize(nullptr);
         if (!options.withGpu) return;
-        screen_ = std::make_unique<support::HeadlessDisplay>(64, 64);
+        screen_ = std::make_unique<support::HeadlessDisplay>(options.gpuWidth, options.gpuHeight);
         GpuSurface::instance().attach(&screen_->device(), rt_.loop());
-        gpu_ = std::make_unique<GpuList>([] { return std::make_shared<Sprite>(); }, Rect{0, 0, 64, 64});
+        gpu_ = std::make_unique<GpuList>([] { return std::make_shared<Sprite>(); },
+                                         Rect{0, 0, double(options.gpuWidth), double(options.gpuHeight)});
         gpu_->start();
         rt_.runFrames(1);
     }

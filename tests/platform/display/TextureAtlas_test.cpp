@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Painter.h"
 #include "support/HeadlessDisplay.h"
 #include "support/LogCapture.h"
 
@@ -73,4 +74,40 @@ TEST(TextureAtlas, BadEntriesAreSkippedWithALogLine) {
     log.clear();
     EXPECT_TRUE(TextureAtlas::parseLayout("not <xml").empty());
     EXPECT_TRUE(log.contains("atlas layout is not XML"));
+}
+
+TEST(TextureAtlas, ARelayoutMovesTheSameRegionsToTheResizedSheetsPlacesAndScale) {
+    support::HeadlessDisplay screen(8, 8);
+    Bitmap halves({.width = 8, .height = 4});
+    halves.fillRect({0, 0, 4, 4}, 0xFFFF0000);
+    halves.fillRect({4, 0, 4, 4}, 0xFF0000FF);
+    auto s = Texture::fromBitmap(halves);
+    TextureAtlas atlas(s, R"(<r><SubTexture name="blue" x="4" y="0" width="4" height="4"/>
+                             <SubTexture name="red" x="0" y="0" width="4" height="4"/></r>)");
+    auto blue = atlas.getTexture("blue");
+    auto red = atlas.getTexture("red");
+
+    // The sheet drawn again at half the pixels, into textures of scale 2.
+    s->resizeStorage(4, 2, 2);
+    Bitmap smaller({.width = 4, .height = 2});
+    smaller.fillRect({0, 0, 2, 2}, 0xFFFF0000);
+    smaller.fillRect({2, 0, 2, 2}, 0xFF0000FF);
+    s->upload(smaller);
+    atlas.relayout(TextureAtlas::parseLayout(R"(<r><SubTexture name="blue" x="2" y="0" width="2" height="2"/>
+                                               <SubTexture name="new" x="0" y="0" width="1" height="1"/></r>)"));
+    EXPECT_EQ(atlas.getTexture("blue"), blue);
+    EXPECT_DOUBLE_EQ(blue->scale(), 2);
+    EXPECT_EQ(blue->region(), (Rect{1, 0, 1, 1}));
+    EXPECT_EQ(blue->nativeWidth(), 2);
+    EXPECT_EQ(atlas.getTexture("new"), nullptr);
+    EXPECT_EQ(red->region(), (Rect{0, 0, 4, 4}));  // not named: left where it was
+
+    screen.clear(0xFFFFFFFF);
+    {
+        platform::display::Painter p(screen.device());
+        p.drawTexture(*blue, {0, 0, 4, 4}, 0xFFFFFF, 1, false);
+    }
+    EXPECT_EQ(screen.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(screen.pixel(3, 3), 0xFF0000FFu);
+    EXPECT_THROW(s->moveRegion({.region = {0, 0, 1, 1}}), std::logic_error);
 }

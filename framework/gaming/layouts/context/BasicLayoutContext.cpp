@@ -47,7 +47,9 @@ double BasicLayoutContext::getTextureShiftY(double scaledDesignHeight) const {
 }
 
 double BasicLayoutContext::hostExtent(bool vertical) const {
-    return vertical ? _host->height() : _host->width();
+    // Through the overridable size, so a context can lay children out in
+    // units other than its host's pixels.
+    return vertical ? height() : width();
 }
 
 double BasicLayoutContext::shift(bool vertical) const {

@@ -20,7 +20,8 @@
 //
 // Subclasses override getValueX/getValueY to change positions only (the map
 // context subtracts its scroll offset there): sizes use the internal
-// conversions directly.
+// conversions directly. "pct" and the centring rules read width() and
+// height(), the host's size unless a subclass gives another extent.
 #include <string>
 #include <string_view>
 

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "AudioHarness.h"
 #include "platform/runtime/AppStorage.h"
+#include "support/AudioHarness.h"
 #include "support/SoundFixtures.h"
 
 namespace emberlith::core::audio {
+
+using support::AudioHarness;
+
 namespace {
 
 using platform::runtime::AppStorage;

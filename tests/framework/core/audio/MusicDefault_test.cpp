@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "AudioHarness.h"
 #include "platform/runtime/SoundChannel.h"
+#include "support/AudioHarness.h"
 #include "support/SoundFixtures.h"
 
 namespace emberlith::core::audio {
+
+using support::AudioHarness;
+
 namespace {
 
 class MusicDefaultTest : public ::testing::Test {

@@ -6,15 +6,18 @@
 #include <fstream>
 #include <iterator>
 
-#include "AudioHarness.h"
 #include "framework/core/audio/SFXPool.h"
 #include "platform/runtime/AppStorage.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Files.h"
+#include "support/AudioHarness.h"
 #include "support/LogCapture.h"
 #include "support/SoundFixtures.h"
 
 namespace emberlith::core::audio {
+
+using support::AudioHarness;
+
 namespace {
 
 using platform::runtime::AppStorage;

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "AudioHarness.h"
 #include "framework/core/audio/SFXDefault.h"
 #include "platform/runtime/SoundChannel.h"
+#include "support/AudioHarness.h"
 #include "support/LogCapture.h"
 #include "support/SoundFixtures.h"
 
 namespace emberlith::core::audio {
+
+using support::AudioHarness;
+
 namespace {
 
 class SFXPoolTest : public ::testing::Test {

@@ -1,12 +1,14 @@
 #pragma once
 // Sound catalogues and embedded sounds for the audio tests, with the packaged
 // files they name.
-#include "AudioHarness.h"
 #include "framework/core/audio/AudioBundle.h"
 #include "framework/core/audio/EmbeddedSound.h"
+#include "support/AudioHarness.h"
 #include "support/SoundFixtures.h"
 
 namespace emberlith::core::audio {
+
+using support::AudioHarness;
 
 class Tone : public EmbeddedSound {
 public:

@@ -182,6 +182,32 @@ TEST(TextureBundle, LoadingAfterAnUnloadOrAContextLossRefillsTheSameObjects) {
     }
 }
 
+// Notes what it has built each time a full load has built everything.
+struct Noting : TextureBundle {
+    static constexpr std::string_view QUALIFIED_NAME = "test.bundles::Noting";
+    std::vector<bool> built;  // whether Red had storage, per call
+    void regTextures() override { regVectartTexture(kRed); }
+    void onLoaded() override {
+        auto red = getTexture(kRed);
+        built.push_back(red && red->hasStorage());
+    }
+};
+
+TEST(TextureBundle, OnLoadedRunsOnTheSharedInstanceOncePerFullLoadBeforeItsWaitersComplete) {
+    TextureTestWorld world;
+    auto shared = TextureBundle::get<Noting>();
+    Noting later;
+    size_t callsWhenDone = 0;
+    later.load()->then([&] { callsWhenDone = shared->built.size(); });
+    ASSERT_TRUE(world.waitFor(shared->load()));
+    EXPECT_EQ(callsWhenDone, 1u);
+    ASSERT_TRUE(world.waitFor(shared->load()));  // loaded already: nothing built
+    shared->unload();
+    ASSERT_TRUE(world.waitFor(later.load()));
+    EXPECT_EQ(shared->built, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(later.built.empty());
+}
+
 TEST(TextureBundle, ALoadedOrEmptyBundleCompletesOnTheNextFrame) {
     TextureTestWorld world;
     struct Case {
@@ -330,6 +356,20 @@ TEST(TextureBundle, AScaleChangeBetweenFullLoadsRecreatesStorageAtTheNewSize) {
     EXPECT_EQ(world.centre(*red), 0xFFFF0000u);
     EXPECT_EQ(bundle->getTextureAtlas("atlas")->texture()->nativeWidth(), 60);
     EXPECT_EQ(world.centre(*blue), 0xFF0000FFu);  // the region shows the same drawing
+    EXPECT_EQ(blue->width(), 20);                 // and has the drawing's new size
+    EXPECT_EQ(blue->nativeWidth(), 20);
+
+    bundle->unload();
+    world.framework().rt.runtime().resizeStage(1024, 1024);  // texture scale 1, content scale 0.75
+    world.loop().advance(1);
+    ASSERT_TRUE(world.waitFor(bundle->load()));
+    EXPECT_EQ(bundle->getTextureAtlas("atlas")->getTexture("Blue"), blue);
+    for (const auto& texture : {red, blue}) {
+        EXPECT_EQ(texture->scale(), 0.75);
+        EXPECT_DOUBLE_EQ(texture->width(), texture->nativeWidth() / 0.75);
+    }
+    EXPECT_EQ(blue->nativeWidth(), 40);
+    EXPECT_EQ(world.centre(*blue), 0xFF0000FFu);
 }
 
 TEST(TextureBundle, AFileThatCannotBeReadLogsItsLineAndTheLoadCompletesWithoutIt) {

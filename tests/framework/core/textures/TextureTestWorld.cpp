@@ -11,7 +11,6 @@
 
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/SingletonLocator.h"
-#include "platform/display/GpuSurface.h"
 #include "platform/display/Painter.h"
 #include "platform/display/RenderDevice.h"
 #include "platform/display/RenderHost.h"
@@ -34,11 +33,7 @@ TextureTestWorld::TextureTestWorld(const WorldOptions& options) : assetRoot_(sup
         .maxWidth = std::max(options.width, 1024),
         .maxHeight = std::max(options.height, 1024),
     });
-    framework_->root.start();
-    framework_->rt.advance(1000);
-    auto& surface = platform::display::GpuSurface::instance();
-    surface.requestContext();
-    surface.processPending();
+    framework_->startWithGpuContext();
 }
 
 TextureTestWorld::~TextureTestWorld() {

@@ -1,11 +1,12 @@
 #pragma once
 // A started framework root for audio tests: a headless runtime (sounds go to
 // its RecordingAudio) of the given platform kind, the native audio extension
-// answered by a RecordingAudioExtension, a packaged-file root of its own, a
-// started GPU list whose main juggler runs the mixer's fades on the frames,
-// and the process-wide audio state (shared bundles, the audio thread, the
-// native players' wrapper, cache and music list) reset around each test.
-//   AudioHarness h("android");
+// answered by a RecordingAudioExtension, a packaged-file root (a fresh one of
+// its own unless one is given, such as the game's assets), a started GPU list
+// whose main juggler runs the mixer's fades on the frames, and the
+// process-wide audio state (shared bundles, the audio thread, the native
+// players' wrapper, cache and music list) reset around each test.
+//   support::AudioHarness h("android");
 //   h.writeAsset("sounds/click.wav", support::soundfix::wav(100));
 //   auto sounds = AudioBundle::get<MySounds>();
 //   h.complete(sounds->load());
@@ -27,12 +28,12 @@
 #include "support/ScopedEnv.h"
 #include "support/TestPaths.h"
 
-namespace emberlith::core::audio {
+namespace support {
 
 inline void resetAudioState() {
-    utils::SingletonLocator::resetForTests();
-    AudioBundle::resetForTests();
-    SFXAndroid::resetForTests();
+    emberlith::core::utils::SingletonLocator::resetForTests();
+    emberlith::core::audio::AudioBundle::resetForTests();
+    emberlith::core::audio::SFXAndroid::resetForTests();
 }
 
 class AudioHarness {
@@ -41,8 +42,9 @@ class AudioHarness {
     };
 
 public:
-    explicit AudioHarness(const char* systemKind = "desktop", bool start = true)
-        : system_("PLATFORM_SYSTEM", systemKind) {
+    explicit AudioHarness(const char* systemKind = "desktop", bool start = true, std::string assetDir = {})
+        : assetDir_(assetDir.empty() ? support::makeTempDir("assets") : std::move(assetDir)),
+          system_("PLATFORM_SYSTEM", systemKind) {
         if (!start) return;
         f.root.start();
         f.rt.advance(1000);
@@ -50,7 +52,7 @@ public:
     }
     ~AudioHarness() { resetAudioState(); }
 
-    AudioMixer& mixer() { return *f.root.audioMixer(); }
+    emberlith::core::audio::AudioMixer& mixer() { return *f.root.audioMixer(); }
     platform::runtime::RecordingAudio& sound() {
         return static_cast<platform::runtime::RecordingAudio&>(f.rt.runtime().audio());
     }
@@ -66,7 +68,7 @@ public:
     std::string storagePath(const std::string& rel) const { return f.rt.storageDir() + "/" + rel; }
 
     // Runs the loop until the future completes (at most maxMs); whether it did.
-    bool complete(const std::shared_ptr<async::Future>& future, double maxMs = 2000) {
+    bool complete(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs = 2000) {
         auto done = std::make_shared<bool>(false);
         future->then([done] { *done = true; });
         for (double t = 0; !*done && t < maxMs; t += 1) f.rt.advance(1);
@@ -84,7 +86,7 @@ public:
 
 private:
     Reset reset_;
-    std::string assetDir_ = support::makeTempDir("assets");
+    std::string assetDir_;
     support::ScopedEnv assets_{"PLATFORM_ASSET_ROOT", assetDir_.c_str()};
     support::ScopedEnv system_;
     platform::nativeaudio::RecordingAudioExtension::Installed ext_ =
@@ -95,4 +97,4 @@ public:
     platform::display::GpuList gpu{nullptr, {0, 0, 64, 64}};
 };
 
-}  // namespace emberlith::core::audio
+}  // namespace support
