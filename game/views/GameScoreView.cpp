@@ -1,5 +1,6 @@
 #include "game/views/GameScoreView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -199,7 +200,7 @@ void GameScoreView::setScore(double value) {
     const std::int32_t score = wholeValue(value);
     if (score == _score) return;
     _score = score;
-    levelScoreTxt->setText("x " + (score < 0 ? std::to_string(score) : twoDigits(std::uint32_t(score))));
+    levelScoreTxt->setText("x " + twoDigits(std::uint32_t(std::max(score, 0))));
 }
 
 bool GameScoreView::hasNumber(std::string_view name) const {

@@ -164,8 +164,8 @@ TEST(GameScoreView, TheStatusPulsesOnEveryArrivalWhiteAfterACompletion) {
         EXPECT_NEAR(status.scaleX(), s.scale, 0.005) << s.atMs;
         EXPECT_EQ(status.scaleY(), status.scaleX());
     }
-    EXPECT_LT(w.view().levelStatusTxt->pivotX(), w.view().levelStatusTxt->width());  // about its middle
-    EXPECT_GT(w.view().levelStatusTxt->pivotX(), 0);
+    EXPECT_NEAR(status.pivotX(), status.width() / 2, 1);  // about its middle
+    EXPECT_NEAR(status.pivotY(), status.height() / 2, 1);
 
     w.leave();
     w.arrive(tank, {.completed = false});
