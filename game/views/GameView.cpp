@@ -41,6 +41,7 @@
 #include "game/views/game/GameItem.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/help/IHelpBubble.h"
+#include "game/views/twoDigits.h"
 #include "platform/display/GpuList.h"
 
 namespace corvath::games::brambletap::views {
@@ -87,10 +88,6 @@ std::shared_ptr<Sequence> pulse(const std::shared_ptr<platform::display::Display
     auto back = std::make_shared<Scale>(nullptr, backMs, 1.0);
     back->setTransition("linear");
     return std::make_shared<Sequence>(target, NaN, Animations{out, back});
-}
-
-std::string twoDigits(std::uint32_t value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
 }  // namespace
