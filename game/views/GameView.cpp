@@ -80,13 +80,14 @@ std::shared_ptr<platform::display::Juggler> mainJuggler() {
 }
 
 // A pulse of a display object's scale on the main juggler: to `scale` in
-// `durationMs` with the easing, then back to 1 in `backMs`, linearly.
+// `outMs`, then back to 1 in `backMs`, each with its easing.
 std::shared_ptr<Sequence> pulse(const std::shared_ptr<platform::display::DisplayObject>& target, double scale,
-                                double durationMs, const char* easing, double backMs) {
-    auto out = std::make_shared<Scale>(nullptr, durationMs, scale);
-    out->setTransition(easing);
+                                double outMs, const char* outEasing, double backMs,
+                                const char* backEasing = "linear") {
+    auto out = std::make_shared<Scale>(nullptr, outMs, scale);
+    out->setTransition(outEasing);
     auto back = std::make_shared<Scale>(nullptr, backMs, 1.0);
-    back->setTransition("linear");
+    back->setTransition(backEasing);
     return std::make_shared<Sequence>(target, NaN, Animations{out, back});
 }
 
@@ -276,12 +277,7 @@ void GameView::setCandiesCount(std::uint32_t count) {
     const Point middle =
         globalToLocal(candyJarTxt->localToGlobal({candyJarTxt->pivotX(), candyJarTxt->pivotY()}));
     particleFactory->playPickCandyJar(*this, middle.x, middle.y);
-    auto counterPulse = std::make_shared<Sequence>(
-        candyJarTxt, NaN,
-        Animations{std::make_shared<Scale>(nullptr, 300, 0.65), std::make_shared<Scale>(nullptr, 300, 1.0)});
-    counterPulse->animations()[0]->setTransition("linear");
-    counterPulse->animations()[1]->setTransition("easeOutBack");
-    counterPulse->play();
+    pulse(candyJarTxt, 0.65, 300, "linear", 300, "easeOutBack")->play();
 }
 
 void GameView::pickCandy(game::GameItem&) {
@@ -379,21 +375,17 @@ void GameView::failureSequence() {
     stopClock();
 }
 
-void GameView::pulseTimer(double scale, double durationMs, const char* easing, double backMs) {
-    pulse(timer, scale, durationMs, easing, backMs)->play();
-}
-
 void GameView::pickTimePlus() {
     if (!isPlaying()) return;
     timer->appendTime(TIME_PLUS_SEC);
-    pulseTimer(1.2, 1500, "easeInElastic", 200);
+    pulse(timer, 1.2, 1500, "easeInElastic", 200)->play();
 }
 
 void GameView::pickTimeMinus() {
     if (!isPlaying()) return;
     // Emptying the countdown fails the play inside this call.
     timer->appendTime(TIME_MINUS_SEC);
-    if (isPlaying()) pulseTimer(1.2, 1500, "easeInElastic", 200);
+    if (isPlaying()) pulse(timer, 1.2, 1500, "easeInElastic", 200)->play();
 }
 
 void GameView::pickSlowTime() {
