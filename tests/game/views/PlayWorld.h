@@ -1,13 +1,13 @@
 #pragma once
-// The play screen's world for tests: a started framework root and a started
-// GPU list on a 768 x 1024 headless stage (design size 768 x 1024, design DPI
-// 240, screen DPI 160, the virtual clock at 64 frames per second), the common
-// textures loaded (the particles' images), the English locale, a model with
-// one room of the levels a test adds, and the play screen, made on first use
-// with the fixture items registered in its pool; the room shows the 2013
-// backdrop, and the level texture state is made (not loaded). It records the bubbling
-// screen requests the play screen sends ("closePoPup pause", "switchToState
-// score"). Process-wide state is reset around it.
+// The play screen's world for tests: the screens' start (ScreenWorld.h) on a
+// 768 x 1024 headless stage (screen DPI 160, the virtual clock at 64 frames
+// per second by default), the common textures loaded (the particles' images
+// and the backdrop's), the English locale, a model with one room of the
+// levels a test adds (showing the 2013 backdrop), the level texture state
+// (made, not loaded), and the play screen, made on first use with the
+// fixture items registered in its pool. It records the bubbling screen
+// requests the play screen sends ("closePoPup pause", "switchToState score").
+// Process-wide state is reset around it.
 //   PlayWorld w;
 //   auto level = w.addLevel(90000, 3, w.generator({{"paperBoxRandomizer", {1, 1, 1, 1, UNLIMITED, 1}}}));
 //   w.startPlay(level);
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenWorld.h"
 #include "framework/core/async/Future.h"
 #include "framework/gaming/components/Sprite.h"
 #include "framework/gaming/utils/ClassFactory.h"
@@ -57,8 +58,8 @@ struct PlayWorldOptions {
 
 class PlayWorld {
     struct Reset {
-        Reset() { resetProcessState(); }
-        ~Reset() { resetProcessState(); }
+        Reset() { resetScreenState(); }
+        ~Reset() { resetScreenState(); }
     };
 
 public:
@@ -110,8 +111,6 @@ public:
     std::vector<std::string> requests;
 
 private:
-    static void resetProcessState();
-
     Reset reset_;
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 
