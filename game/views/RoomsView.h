@@ -7,10 +7,10 @@
 //
 // Each arrival on the stage first applies the model's room rule (the next
 // locked playable room opens once every level of the other playable rooms,
-// advert levels aside, has been completed), so the card loses its lock at
-// once, then glides the carousel to the selected room's page, or to page 1
-// (the first playable room) while none is selected; at that page already,
-// nothing moves.
+// advert levels aside, has been completed; an opened room is saved at once),
+// so the card loses its lock at once, then glides the carousel to the
+// selected room's page, or to page 1 (the first playable room) while none is
+// selected; at that page already, nothing moves.
 #include "framework/gaming/binding/IBinding.h"
 #include "game/views/PickerView.h"
 

@@ -27,7 +27,8 @@
 // level, the level starts (its play state cleared), the click plays and the
 // card asks for the play screen ("switchToState" with "game"). A locked card
 // ignores taps, and so does a card whose level is none of the thirty toy
-// levels (there is nothing to play), logged.
+// levels (there is nothing to play) or a tap while no room is selected, each
+// logged.
 #include <memory>
 
 #include "framework/gaming/binding/BindableObject.h"
