@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "framework/core/async/Future.h"
 #include "framework/core/audio/AudioBundle.h"
 #include "framework/core/audio/SFXAndroid.h"
@@ -26,12 +23,10 @@
 #include "game/textures/LevelCommonTextures.h"
 #include "game/views/components/CityLayer2013.h"
 #include "game/views/components/CityLayer2014.h"
-#include "platform/display/BitmapFont.h"
 #include "platform/display/GpuSurface.h"
-#include "platform/display/TextField.h"
-#include "platform/display/Texture.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/RecordingAudio.h"
+#include "support/GameFont.h"
 #include "support/Screenshot.h"
 #include "support/TestPaths.h"
 
@@ -63,7 +58,7 @@ void ScoreWorld::resetProcessState() {
     emberlith::core::audio::SFXAndroid::resetForTests();
     emberlith::core::textures::TextureBundle::resetForTests();
     platform::display::GpuSurface::instance().resetForTests();
-    platform::display::TextField::unregisterBitmapFont("Gabriela");
+    support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
 }
 
@@ -74,16 +69,6 @@ bool complete(support::FrameworkRoot& f, const std::shared_ptr<Future>& future, 
     future->then([done] { *done = true; });
     for (double t = 0; !*done && t < maxMs; ++t) f.rt.advance(1);
     return *done;
-}
-
-void registerFont() {
-    const std::string root = support::assetRoot() + "/fonts/";
-    auto sheet = support::readPng(root + "Gabriela.png");
-    ASSERT_NE(sheet, nullptr);
-    std::ifstream in(root + "Gabriela.xml");
-    const std::string descriptor((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::display::TextField::registerBitmapFont(std::make_shared<platform::display::BitmapFont>(
-        platform::display::Texture::fromBitmap(*sheet), descriptor, "fonts/Gabriela.xml"));
 }
 
 }  // namespace
@@ -97,7 +82,7 @@ ScoreWorld::ScoreWorld() {
     f.rt.runFrames(1);
     std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(WIDTH, HEIGHT);
     platform::ads::installInterstitialAds(ads);
-    registerFont();
+    support::registerGameFont();
 
     auto locales = gaming::locale::LocaleManager::getInstance();
     locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
