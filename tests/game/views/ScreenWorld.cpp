@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "framework/core/audio/AudioBundle.h"
 #include "framework/core/audio/SFXAndroid.h"
 #include "framework/core/textures/TextureBundle.h"
@@ -16,12 +12,8 @@
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameItemSoundManager.h"
 #include "platform/ads/IInterstitialAds.h"
-#include "platform/display/BitmapFont.h"
 #include "platform/display/GpuSurface.h"
-#include "platform/display/TextField.h"
-#include "platform/display/Texture.h"
-#include "support/Screenshot.h"
-#include "support/TestPaths.h"
+#include "support/GameFont.h"
 
 namespace corvath::games::brambletap::views::test {
 
@@ -36,23 +28,9 @@ void resetScreenState() {
     emberlith::core::textures::TextureBundle::resetForTests();
     sounds::GameItemSoundManager::resetForTests();
     platform::display::GpuSurface::instance().resetForTests();
-    platform::display::TextField::unregisterBitmapFont("Gabriela");
+    support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
 }
-
-namespace {
-
-void registerFont() {
-    const std::string root = support::assetRoot() + "/fonts/";
-    auto sheet = support::readPng(root + "Gabriela.png");
-    ASSERT_NE(sheet, nullptr);
-    std::ifstream in(root + "Gabriela.xml");
-    const std::string descriptor((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::display::TextField::registerBitmapFont(std::make_shared<platform::display::BitmapFont>(
-        platform::display::Texture::fromBitmap(*sheet), descriptor, "fonts/Gabriela.xml"));
-}
-
-}  // namespace
 
 void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, double width, double height) {
     GameGlobals::gp_internal::preinitialize(nullptr);
@@ -62,7 +40,7 @@ void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, do
     gpu.start();
     f.rt.runFrames(1);
     std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(width, height);
-    registerFont();
+    support::registerGameFont();
     auto locales = gaming::locale::LocaleManager::getInstance();
     locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
     locales->setLocale("en");
