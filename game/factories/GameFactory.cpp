@@ -3,11 +3,18 @@
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/utils/ClassFactory.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/SlowTime.h"
+#include "game/views/game/TimeMinus.h"
+#include "game/views/game/TimePlus.h"
 #include "game/views/game/boxes/GreenPaperBox.h"
 #include "game/views/game/boxes/MetalBox.h"
 #include "game/views/game/boxes/RedPaperBox.h"
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
+#include "game/views/game/gifts/CandyBoy.h"
+#include "game/views/game/gifts/CandyHorn.h"
+#include "game/views/game/gifts/CandyLollipop.h"
+#include "game/views/game/gifts/GiftPart.h"
 #include "platform/runtime/Random.h"
 
 namespace corvath::games::brambletap::factories {
@@ -38,6 +45,16 @@ GameFactory::GameFactory(views::GameView* game, bool gameItems) : game_(game) {
     regGameItem<YellowPaperBox>(Getter::PaperBox);
     regGameItem<WoodBox>(Getter::WoodBox);
     regGameItem<MetalBox>(Getter::MetalBox);
+
+    using namespace views::game::gifts;
+    regGameItem<CandyHorn>(Getter::Candy);
+    regGameItem<CandyLollipop>(Getter::Candy);
+    regGameItem<CandyBoy>(Getter::Candy);
+    regGameItem<GiftPart>(Getter::GiftPart);
+    using namespace views::game;
+    regGameItem<TimePlus>(Getter::TimePlus);
+    regGameItem<TimeMinus>(Getter::TimeMinus);
+    regGameItem<SlowTime>(Getter::SlowTime);
 }
 
 void GameFactory::regGameItem(ClassRef className, Getter getter) {

@@ -1,9 +1,9 @@
 #pragma once
-// A running play on a 768 x 1024 stage (scale 1) with the game's boxes in the
-// pool and the game's sounds loaded, for the tests of the boxes. Its level's
-// generator has every box randomizer, never passing, so nothing spawns by
-// itself while uses and misses are counted; there is no toy part or power-up,
-// so an opened box drops candies (the fixture candy). It records the hints
+// A running play on a 768 x 1024 stage (scale 1) with the game's items in the
+// pool and the game's sounds loaded, for the tests of the boxes and the other
+// items. Its level's generator has every box randomizer, never passing, so
+// nothing spawns by itself while uses and misses are counted; there is no toy
+// part or power-up, so an opened box drops candies. It records the hints
 // asked for, names the particle bursts and counts the sounds played.
 //   BoxWorld b;
 //   auto wood = b.spawn<WoodBox>(300);      // falling for 1 s at x 300
