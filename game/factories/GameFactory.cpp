@@ -2,7 +2,9 @@
 
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/utils/ClassFactory.h"
+#include "game/views/game/BlueLaser.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/RedLaser.h"
 #include "game/views/game/SlowTime.h"
 #include "game/views/game/TimeMinus.h"
 #include "game/views/game/TimePlus.h"
@@ -54,6 +56,8 @@ GameFactory::GameFactory(views::GameView* game, bool gameItems) : game_(game) {
     using namespace views::game;
     regGameItem<TimePlus>(Getter::TimePlus);
     regGameItem<TimeMinus>(Getter::TimeMinus);
+    regGameItem<RedLaser>(Getter::RedLaser);
+    regGameItem<BlueLaser>(Getter::BlueLaser);
     regGameItem<SlowTime>(Getter::SlowTime);
 }
 

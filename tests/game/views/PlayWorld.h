@@ -29,6 +29,9 @@
 #include "support/FrameworkRoot.h"
 #include "support/ScopedEnv.h"
 
+namespace corvath::gaming::components {
+class Timer;
+}
 namespace corvath::games::brambletap::model {
 class Level;
 class Room;
@@ -92,6 +95,8 @@ public:
     GameView& view();
     const std::shared_ptr<GameView>& viewPtr();
     PlayModel& model() { return *model_; }
+    // The play screen's countdown.
+    gaming::components::Timer& countdown();
     platform::display::Juggler& main() { return gpu.juggler(); }
     bool clockRuns();
 

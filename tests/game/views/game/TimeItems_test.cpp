@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "framework/gaming/components/TextField.h"
 #include "framework/gaming/components/Timer.h"
@@ -27,13 +26,8 @@ using gaming::components::Timer;
 using views::test::PlayWorld;
 using PlayState = GameView::PlayState;
 
-Timer& countdown(GameView& view) {
-    for (int i = 0; i < view.numChildren(); ++i)
-        if (auto timer = std::dynamic_pointer_cast<Timer>(view.getChildAt(i))) return *timer;
-    throw std::logic_error("no countdown");
-}
-std::uint32_t clockColour(GameView& view) {
-    auto& timer = countdown(view);
+std::uint32_t clockColour(BoxWorld& b) {
+    auto& timer = b.w.countdown();
     for (int i = 0; i < timer.numChildren(); ++i)
         if (auto label = std::dynamic_pointer_cast<gaming::components::TextField>(timer.getChildAt(i)))
             return label->color();
@@ -56,19 +50,19 @@ TEST(TimeItems, EachIsCountedActsOnTheClockGoesBackToThePoolAndSounds) {
         {"time plus at 3 s", &GameFactory::getTimePlus, &LevelFactory::timerPlusRandomizer, 9,
          "timePlusSound", 3,
          [](BoxWorld& b) {
-             EXPECT_NEAR(countdown(b.view()).currentTime(), 8, PlayWorld::FRAME_MS / 1000)
+             EXPECT_NEAR(b.w.countdown().currentTime(), 8, PlayWorld::FRAME_MS / 1000)
                  << "the tap's frame runs on";
-             EXPECT_EQ(clockColour(b.view()), 0xFFFFFFu) << "out of the countdown colour";
+             EXPECT_EQ(clockColour(b), 0xFFFFFFu) << "out of the countdown colour";
          }},
         {"time minus at 10 s", &GameFactory::getTimeMinus, &LevelFactory::timerMinusRandomizer, 10,
          "timeMinusSound", 10,
          [](BoxWorld& b) {
-             EXPECT_DOUBLE_EQ(countdown(b.view()).currentTime(), 0);
+             EXPECT_DOUBLE_EQ(b.w.countdown().currentTime(), 0);
              EXPECT_EQ(b.view().playState(), PlayState::Failed) << "at once";
          }},
         {"slow time", &GameFactory::getSlowTime, &LevelFactory::slowTimeRandomizer, 11, "slowTimeSound", 60,
          [](BoxWorld& b) {
-             auto& clock = countdown(b.view());
+             auto& clock = b.w.countdown();
              b.w.advance(500);
              EXPECT_DOUBLE_EQ(b.view().juggler->speedFactor, 0.4);
              const double held = clock.currentTime();
@@ -91,9 +85,9 @@ TEST(TimeItems, EachIsCountedActsOnTheClockGoesBackToThePoolAndSounds) {
         EXPECT_EQ(b.hints[0].target, item.get());
         EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
         b.w.advance(400);
-        auto& clock = countdown(b.view());
+        auto& clock = b.w.countdown();
         clock.appendTime(c.secondsLeft - clock.currentTime());
-        EXPECT_EQ(clockColour(b.view()), c.secondsLeft <= 5 ? 0xFF0000u : 0xFFFFFFu);
+        EXPECT_EQ(clockColour(b), c.secondsLeft <= 5 ? 0xFF0000u : 0xFFFFFFu);
         b.clearSounds();
 
         b.tapOn(*item);
