@@ -43,7 +43,7 @@ std::string effectOf(const gaming::components::Particle& particle) {
 
 }  // namespace
 
-BoxWorld::BoxWorld(bool frames) : w({.loadSounds = true, .gameItems = true}) {
+BoxWorld::BoxWorld(bool frames, const Slots& more) : w({.loadSounds = true, .gameItems = true}) {
     if (frames) {
         auto items = emberlith::core::textures::TextureBundle::get<textures::GameItemTextures>();
         EXPECT_TRUE(w.complete(items->load(), 60000));
@@ -52,11 +52,18 @@ BoxWorld::BoxWorld(bool frames) : w({.loadSounds = true, .gameItems = true}) {
         [this](GameView&, int index, help::HelpRequest::Target target, double delay) {
             hints.push_back({index, target.get(), delay});
         });
-    std::vector<std::pair<std::string, PlayWorld::Chance>> slots;
+    Slots slots;
     for (const char* slot :
          {"paperBoxRandomizer", "woodBoxRandomizer", "metalBoxRandomizer", "tntBoxRandomizer",
           "energyBoxRandomizer", "shieldBoxRandomizer", "fadeBoxRandomizer"})
         slots.emplace_back(slot, NEVER);
+    for (const auto& [name, chance] : more) {
+        auto same = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.first == name; });
+        if (same != slots.end())
+            same->second = chance;
+        else
+            slots.emplace_back(name, chance);
+    }
     w.startPlay(w.addLevel(600000, 3, PlayWorld::generator(slots)));
     clearSounds();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/gaming/components/Sprite.h"
@@ -30,8 +31,10 @@ namespace corvath::games::brambletap::views::game::boxes::test {
 
 class BoxWorld {
 public:
-    // frames: load the item textures (the boxes' pictures) first.
-    explicit BoxWorld(bool frames = false);
+    using Slots = std::vector<std::pair<std::string, views::test::PlayWorld::Chance>>;
+    // frames: load the item textures (the boxes' pictures) first. slots: more
+    // randomizers for the generator, or other settings for the box ones.
+    explicit BoxWorld(bool frames = false, const Slots& slots = {});
     ~BoxWorld();
 
     views::test::PlayWorld w;

@@ -10,11 +10,17 @@
 #include "framework/gaming/components/Particle.h"
 #include "game/factories/GameFactory.h"
 #include "game/views/game/ItemClasses.h"
+#include "game/views/game/boxes/EnergyBox.h"
+#include "game/views/game/boxes/FadeBox.h"
 #include "game/views/game/boxes/GreenPaperBox.h"
+#include "game/views/game/boxes/GreenShieldBox.h"
 #include "game/views/game/boxes/MetalBox.h"
 #include "game/views/game/boxes/RedPaperBox.h"
+#include "game/views/game/boxes/RedShieldBox.h"
+#include "game/views/game/boxes/TNTBox.h"
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
+#include "game/views/game/boxes/YellowShieldBox.h"
 
 namespace corvath::games::brambletap::views::game::boxes {
 namespace {
@@ -126,12 +132,12 @@ TEST(Box, AFreezeStopsTheStageAThawPlaysItOnAndTheFrameCarriesOverToTheNextStage
     EXPECT_TRUE(metal->clip(0)->isPlaying());
 }
 
-TEST(Box, ATrapFreezesEveryItemSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
+TEST(Box, ATrapFreezesEveryItemButShieldBoxesSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
     BoxWorld b;
     auto trap = b.spawn<WoodBox>(200);
-    auto paper = b.spawn<GreenPaperBox>(300, 0);
+    auto shield = b.spawn<RedShieldBox>(300, 0);
     auto metal = b.spawn<MetalBox>(400, 0);
-    auto other = b.spawn<WoodBox>(500, 0);
+    auto tnt = b.spawn<TNTBox>(500, 0);
     trap->snowBlastActivated = true;
     b.tapOn(*trap);
     ASSERT_EQ(b.layer().numChildren(), 4);
@@ -144,9 +150,9 @@ TEST(Box, ATrapFreezesEveryItemSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
     EXPECT_FALSE(trap->isActive());
     EXPECT_EQ(b.view().factory->getWoodBox(), trap) << "back in the pool";
     EXPECT_TRUE(trap->isFrozen());
-    EXPECT_TRUE(paper->isFrozen());
     EXPECT_TRUE(metal->isFrozen());
-    EXPECT_TRUE(other->isFrozen());
+    EXPECT_TRUE(tnt->isFrozen());
+    EXPECT_FALSE(shield->isFrozen());
     ASSERT_EQ(b.hints.size(), 1u);
     EXPECT_EQ(b.hints[0].index, 4);
     EXPECT_EQ(b.hints[0].target, middle.get()) << "child 2 of the 4, counted with the trap box";
@@ -238,17 +244,62 @@ TEST(Box, EveryTapOnAWoodenOrMetalBoxPlaysThePaperSoundAndItsBurstButABlastOnlyT
     }
 }
 
-TEST(Box, EachKindAsksForItsHintWhenSpawnedAndASplitBoxForNone) {
-    struct Case {
-        const char* name;
-        Spawn spawn;
-        std::vector<int> hints;
+struct Kind {
+    const char* name;
+    Spawn spawn;
+    Slot slot;
+    std::vector<int> hints;
+    bool freezes;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = {
+        {"red paper", spawner<RedPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"green paper", spawner<GreenPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"yellow paper", spawner<YellowPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"wood", spawner<WoodBox>(), &LevelFactory::woodBoxRandomizer, {2}, true},
+        {"metal", spawner<MetalBox>(), &LevelFactory::metalBoxRandomizer, {3}, true},
+        {"tnt", spawner<TNTBox>(), &LevelFactory::tntBoxRandomizer, {5}, true},
+        {"energy", spawner<EnergyBox>(), &LevelFactory::energyBoxRandomizer, {6}, true},
+        {"red shield", spawner<RedShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"green shield", spawner<GreenShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"yellow shield", spawner<YellowShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"fade", spawner<FadeBox>(), &LevelFactory::fadeBoxRandomizer, {0, 8}, true},
     };
+    return all;
+}
+
+TEST(Box, EveryKindFreezesThawsAndOpensWhenBlown) {
     BoxWorld b;
-    for (const Case& c :
-         {Case{"red paper", spawner<RedPaperBox>(), {0}}, Case{"green paper", spawner<GreenPaperBox>(), {0}},
-          Case{"yellow paper", spawner<YellowPaperBox>(), {0}}, Case{"wood", spawner<WoodBox>(), {2}},
-          Case{"metal", spawner<MetalBox>(), {3}}}) {
+    for (const Kind& c : kinds()) {
+        SCOPED_TRACE(c.name);
+        auto box = c.spawn(b, 384);
+        auto& kind = b.randomizer(c.slot);
+        const auto uses = kind.currentCount;
+        box->freeze();
+        EXPECT_EQ(box->isFrozen(), c.freezes);
+        if (c.freezes && box->isKindOf(ItemClasses::TNT_BOX)) {
+            b.touchOn(*box, platform::runtime::PointerPhase::Began);
+            b.w.advance(b.w.frameMs());
+        } else if (c.freezes) {
+            b.tapOn(*box);
+        }
+        EXPECT_FALSE(box->isFrozen());
+        EXPECT_TRUE(box->isActive()) << "the touch only thawed it";
+        box->freeze();
+        box->blow();
+        b.touchOn(*box, platform::runtime::PointerPhase::Ended);  // the finger still on the TNT box
+        b.w.advance(b.w.frameMs());
+        EXPECT_FALSE(box->isActive());
+        EXPECT_FALSE(box->isFrozen());
+        EXPECT_EQ(kind.currentCount, uses + 1);
+        b.view().clear();
+    }
+}
+
+TEST(Box, EachKindAsksForItsHintWhenSpawnedAndASplitBoxForNone) {
+    BoxWorld b;
+    for (const Kind& c : kinds()) {
         SCOPED_TRACE(c.name);
         b.hints.clear();
         auto box = c.spawn(b, 384);
