@@ -41,6 +41,7 @@
 #include "game/views/game/GameItem.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/help/IHelpBubble.h"
+#include "game/views/twoDigits.h"
 #include "platform/display/GpuList.h"
 
 namespace corvath::games::brambletap::views {
@@ -79,18 +80,15 @@ std::shared_ptr<platform::display::Juggler> mainJuggler() {
 }
 
 // A pulse of a display object's scale on the main juggler: to `scale` in
-// `durationMs` with the easing, then back to 1 in `backMs`, linearly.
+// `outMs`, then back to 1 in `backMs`, each with its easing.
 std::shared_ptr<Sequence> pulse(const std::shared_ptr<platform::display::DisplayObject>& target, double scale,
-                                double durationMs, const char* easing, double backMs) {
-    auto out = std::make_shared<Scale>(nullptr, durationMs, scale);
-    out->setTransition(easing);
+                                double outMs, const char* outEasing, double backMs,
+                                const char* backEasing = "linear") {
+    auto out = std::make_shared<Scale>(nullptr, outMs, scale);
+    out->setTransition(outEasing);
     auto back = std::make_shared<Scale>(nullptr, backMs, 1.0);
-    back->setTransition("linear");
+    back->setTransition(backEasing);
     return std::make_shared<Sequence>(target, NaN, Animations{out, back});
-}
-
-std::string twoDigits(std::uint32_t value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
 }  // namespace
@@ -178,7 +176,10 @@ GameView::~GameView() {
 }
 
 std::shared_ptr<model::Level> GameView::selectedLevel() const {
-    return room ? room->selectedLevel->valueAs<model::Level>() : nullptr;
+    // Read from the model: the link to the selected level tells of a room
+    // change before the room's own listeners hear of it.
+    const auto current = _model->selectedRoom->valueAs<model::Room>();
+    return current ? current->selectedLevel->valueAs<model::Level>() : nullptr;
 }
 
 void GameView::roomChanged() {
@@ -244,8 +245,19 @@ void GameView::removedFromStage() {
 }
 
 void GameView::buildBackdrop() {
-    // Until a backdrop class is given, the item layer lies on the screen itself.
-    if (!gameContainer->parent()) addElementAt(gameContainer, 1, {$width(100)->pct(), $height(100)->pct()});
+    const auto cityClass = room ? room->cityLayerClass : nullptr;
+    auto current = std::dynamic_pointer_cast<CityLayer>(city);
+    if (cityClass && current && current->isInstanceOf(cityClass)) return;
+    if (city) removeElement(city);
+    city = nullptr;
+    // Just above the screen's own touch area, behind everything else.
+    if (!cityClass) {
+        Log::error("GameView: the room has no backdrop class; the items fall on a bare screen");
+        addElementAt(gameContainer, 1, {$width(100)->pct(), $height(100)->pct()});
+        return;
+    }
+    city = CityLayer::create(cityClass, false, false, gameContainer);
+    addElementAt(city, 1, {$width(100)->pct(), $height(100)->pct(), $hCenter(0), $vCenter(0)});
 }
 
 void GameView::rebuildToy() {
@@ -265,12 +277,7 @@ void GameView::setCandiesCount(std::uint32_t count) {
     const Point middle =
         globalToLocal(candyJarTxt->localToGlobal({candyJarTxt->pivotX(), candyJarTxt->pivotY()}));
     particleFactory->playPickCandyJar(*this, middle.x, middle.y);
-    auto counterPulse = std::make_shared<Sequence>(
-        candyJarTxt, NaN,
-        Animations{std::make_shared<Scale>(nullptr, 300, 0.65), std::make_shared<Scale>(nullptr, 300, 1.0)});
-    counterPulse->animations()[0]->setTransition("linear");
-    counterPulse->animations()[1]->setTransition("easeOutBack");
-    counterPulse->play();
+    pulse(candyJarTxt, 0.65, 300, "linear", 300, "easeOutBack")->play();
 }
 
 void GameView::pickCandy(game::GameItem&) {
@@ -368,21 +375,17 @@ void GameView::failureSequence() {
     stopClock();
 }
 
-void GameView::pulseTimer(double scale, double durationMs, const char* easing, double backMs) {
-    pulse(timer, scale, durationMs, easing, backMs)->play();
-}
-
 void GameView::pickTimePlus() {
     if (!isPlaying()) return;
     timer->appendTime(TIME_PLUS_SEC);
-    pulseTimer(1.2, 1500, "easeInElastic", 200);
+    pulse(timer, 1.2, 1500, "easeInElastic", 200)->play();
 }
 
 void GameView::pickTimeMinus() {
     if (!isPlaying()) return;
     // Emptying the countdown fails the play inside this call.
     timer->appendTime(TIME_MINUS_SEC);
-    if (isPlaying()) pulseTimer(1.2, 1500, "easeInElastic", 200);
+    if (isPlaying()) pulse(timer, 1.2, 1500, "easeInElastic", 200)->play();
 }
 
 void GameView::pickSlowTime() {

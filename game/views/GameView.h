@@ -157,7 +157,6 @@ private:
     void partLanded(unsigned play);
     void completionSequence();
     void failureSequence();
-    void pulseTimer(double scale, double durationMs, const char* easing, double backMs);
     void updateItemTouches();
     bool hasHelpBubble() const;
     void playMusic();

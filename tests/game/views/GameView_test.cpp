@@ -21,6 +21,8 @@
 #include "game/model/Room.h"
 #include "game/sounds/GameMusicLodexClass.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/views/components/CityLayer.h"
+#include "game/views/components/CityLayer2014.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/game/ItemFixtures.h"
 #include "game/views/help/IHelpBubble.h"
@@ -286,6 +288,34 @@ TEST_F(GameViewTest, TheToyPictureFollowsTheSelectedLevelAlsoOffTheStage) {
     w.model().room->selectedLevel->setValue(w.addLevel(60000, 1, PlayWorld::generator({}), "levelFish"));
     EXPECT_TRUE(shows("levelFish"));
     EXPECT_FALSE(shows("levelTank"));
+
+    // Another room whose level is already selected.
+    auto room = std::make_shared<model::Room>("roomTwo", "2014");
+    auto duck = std::make_shared<model::Level>("levelDuck");
+    room->setMarkupLevels({duck});
+    room->selectedLevel->setValue(duck);
+    w.model().selectedRoom->setValue(room);
+    EXPECT_TRUE(shows("levelDuck"));
+}
+
+TEST_F(GameViewTest, TheBackdropHoldsTheItemLayerAndIsBuiltAgainOnlyForAnotherRoomsClass) {
+    play(60);
+    auto first = find<components::CityLayer>(view());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(view().gameContainer->parent(), first.get());
+    EXPECT_EQ(view().getChildIndex(first.get()), 1) << "behind everything but the screen's touch area";
+    w.endPlay();
+    play(60);
+    EXPECT_EQ(find<components::CityLayer>(view()), first);
+
+    w.endPlay();
+    w.model().room->cityLayerClass = emberlith::core::utils::classOf<components::CityLayer2014>();
+    play(60);
+    auto second = find<components::CityLayer>(view());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->isInstanceOf(w.model().room->cityLayerClass));
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(view().gameContainer->parent(), second.get());
 }
 
 // The endings run at 50 frames per second, so that the 300 ms flight of a

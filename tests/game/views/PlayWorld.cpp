@@ -2,35 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "framework/core/audio/AudioBundle.h"
-#include "framework/core/audio/SFXAndroid.h"
 #include "framework/core/textures/TextureBundle.h"
-#include "framework/core/utils/SingletonLocator.h"
-#include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
-#include "framework/gaming/locale/LocaleManager.h"
 #include "game/factories/GameFactory.h"
 #include "game/factories/LevelFactory.h"
 #include "game/model/Level.h"
 #include "game/model/Part.h"
 #include "game/model/Room.h"
 #include "game/sounds/GameAudioBundle.h"
-#include "game/sounds/GameItemSoundManager.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/LevelTextureState.h"
+#include "game/views/components/CityLayer.h"
 #include "game/views/components/CityLayer2013.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/game/ItemFixtures.h"
-#include "game/views/help/HelpRequest.h"
-#include "platform/display/BitmapFont.h"
-#include "platform/display/GpuSurface.h"
-#include "platform/display/TextField.h"
-#include "support/TestPaths.h"
 
 namespace corvath::games::brambletap::views::test {
 
@@ -40,7 +28,6 @@ using emberlith::core::utils::Values;
 using factories::GameFactory;
 using factories::LevelFactory;
 using factories::support::Randomizer;
-using gaming::core::GameGlobals;
 using gaming::utils::ClassFactory;
 using platform::runtime::PointerPhase;
 
@@ -48,25 +35,6 @@ PlayModel::PlayModel() : room(std::make_shared<model::Room>("roomOne", "2013")) 
     room->cityLayerClass = classOf<components::CityLayer2013>();
     setMarkupRooms({room});
     selectedRoom->setValue(room);
-}
-
-void PlayWorld::resetProcessState() {
-    GameGlobals::gp_internal::resetForTests();
-    gaming::core::SingletonLocator::resetForTests();
-    emberlith::core::utils::SingletonLocator::resetForTests();
-    emberlith::core::audio::AudioBundle::resetForTests();
-    emberlith::core::audio::SFXAndroid::resetForTests();
-    emberlith::core::textures::TextureBundle::resetForTests();
-    sounds::GameItemSoundManager::resetForTests();
-    platform::display::GpuSurface::instance().resetForTests();
-    help::HelpRequest::setHandler(nullptr);
-}
-
-bool PlayWorld::complete(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs) {
-    auto done = std::make_shared<bool>(false);
-    future->then([done] { *done = true; });
-    for (double t = 0; !*done && t < maxMs; ++t) f.rt.advance(1);
-    return *done;
 }
 
 void PlayModel::save(StoreData& data) {
@@ -79,23 +47,7 @@ PlayWorld::PlayWorld(const PlayWorldOptions& options)
       gameItems_(options.gameItems),
       fixtures_(options.fixtures),
       frameMs_(1000 / options.frameRate) {
-    GameGlobals::gp_internal::preinitialize(nullptr);
-    GameGlobals::gp_internal::setDesignSize({768, 1024});
-    GameGlobals::gp_internal::setDesignDPI(240);
-    f.startWithGpuContext();
-    gpu.start();
-    f.rt.runFrames(1);
-    std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(768, 1024);
-
-    // The game's font, as the application registers it (its glyphs measure
-    // the texts; the page is not needed to lay them out).
-    std::ifstream descriptor(support::assetRoot() + "/fonts/Gabriela.xml");
-    platform::display::TextField::registerBitmapFont(std::make_shared<platform::display::BitmapFont>(
-        nullptr, std::string(std::istreambuf_iterator<char>(descriptor), {}), "fonts/Gabriela.xml"));
-
-    auto locales = gaming::locale::LocaleManager::getInstance();
-    locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
-    locales->setLocale("en");
+    startScreens(f, gpu, 768, 1024);
     EXPECT_TRUE(complete(emberlith::core::textures::TextureBundle::get<textures::CommonTextures>()->load()));
     if (options.loadSounds) {
         EXPECT_TRUE(complete(emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->load()));
@@ -109,7 +61,10 @@ PlayWorld::PlayWorld(const PlayWorldOptions& options)
 
 PlayWorld::~PlayWorld() {
     if (view_) view_->removeFromParent();
-    platform::display::TextField::unregisterBitmapFont("Gabriela");
+}
+
+bool PlayWorld::complete(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs) {
+    return completeOn(f, future, maxMs);
 }
 
 std::shared_ptr<ClassFactory> PlayWorld::generator(const std::vector<std::pair<std::string, Chance>>& slots) {
@@ -170,6 +125,14 @@ void PlayWorld::startPlay(const std::shared_ptr<model::Level>& level) {
     level->start();
     auto root = std::static_pointer_cast<gaming::components::Sprite>(gpu.root());
     root->addElement(v, {$width(100)->pct(), $height(100)->pct()});
+    // The backdrop's pictures are most of a frame's drawing on the software
+    // renderer, and no test looks at them.
+    for (int i = 0; i < v->numChildren(); ++i)
+        if (auto city = std::dynamic_pointer_cast<components::CityLayer>(v->getChildAt(i))) {
+            city->background->setVisible(false);
+            for (const auto& row : {city->cityOne, city->cityTwo, city->cityThree, city->cityFour})
+                row->setVisible(false);
+        }
 }
 
 void PlayWorld::endPlay() {

@@ -1,24 +1,24 @@
 #pragma once
-// The play screen's world for tests: a started framework root and a started
-// GPU list on a 768 x 1024 headless stage (design size 768 x 1024, design DPI
-// 240, screen DPI 160, the virtual clock at 64 frames per second), the common
-// textures loaded (the particles' images), the English locale, a model with
-// one room of the levels a test adds, and the play screen, made on first use
-// with the fixture items registered in its pool; the room shows the 2013
-// backdrop, and the level texture state is made (not loaded). It records the bubbling
-// screen requests the play screen sends ("closePoPup pause", "switchToState
-// score"). Process-wide state is reset around it.
+// The play screen's world for tests: the screens' start (ScreenWorld.h) on a
+// 768 x 1024 headless stage (screen DPI 160, the virtual clock at 64 frames
+// per second by default), the common textures loaded (the particles' images
+// and the backdrop's), the English locale, a model with one room of the
+// levels a test adds (showing the 2013 backdrop), the level texture state
+// (made, not loaded), and the play screen, made on first use with the
+// fixture items registered in its pool. It records the bubbling screen
+// requests the play screen sends ("closePoPup pause", "switchToState score").
+// Process-wide state is reset around it.
 //   PlayWorld w;
 //   auto level = w.addLevel(90000, 3, w.generator({{"paperBoxRandomizer", {1, 1, 1, 1, UNLIMITED, 1}}}));
 //   w.startPlay(level);
 //   w.advance(500);                           // the first tick spawns a box
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ScreenWorld.h"
 #include "framework/core/async/Future.h"
 #include "framework/gaming/components/Sprite.h"
 #include "framework/gaming/utils/ClassFactory.h"
@@ -59,8 +59,8 @@ struct PlayWorldOptions {
 
 class PlayWorld {
     struct Reset {
-        Reset() { resetProcessState(); }
-        ~Reset() { resetProcessState(); }
+        Reset() { resetScreenState(); }
+        ~Reset() { resetScreenState(); }
     };
 
 public:
@@ -94,7 +94,8 @@ public:
     bool clockRuns();
 
     // Selects and starts the level (as its card does), then puts the play
-    // screen on the stage; endPlay takes it off.
+    // screen on the stage (its backdrop's pictures hidden, to draw frames
+    // fast); endPlay takes it off.
     void startPlay(const std::shared_ptr<model::Level>& level);
     void endPlay();
 
@@ -111,8 +112,6 @@ public:
     std::vector<std::string> requests;
 
 private:
-    static void resetProcessState();
-
     Reset reset_;
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 
