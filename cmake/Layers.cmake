@@ -13,6 +13,13 @@ function(bt_target_options target)
             -fno-omit-frame-pointer -O1 -g)
         target_link_options(${target} PUBLIC -fsanitize=address,undefined)
     endif()
+    # clang only: coverage for libFuzzer, with the sanitizers the harnesses run under.
+    if(BT_FUZZ)
+        target_compile_options(${target} PRIVATE
+            -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+            -fno-omit-frame-pointer -O1 -g)
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow)
+    endif()
 endfunction()
 
 # bt_add_layer(<target> FOLDERS <folder>... [DEPENDS <target>...])

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/debian-packages.txt that are missing,
-# as root or through sudo. Does nothing when every package is present.
+# Installs the Debian packages of deps/debian-packages.txt (or of the package
+# lists given as arguments) that are missing, as root or through sudo. Does
+# nothing when every package is present.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-list="$here/deps/debian-packages.txt"
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=("$here/deps/debian-packages.txt")
 missing=()
-while read -r pkg; do
-    pkg="${pkg%%#*}"
-    pkg="$(echo "$pkg" | tr -d '[:space:]')"
-    [ -n "$pkg" ] || continue
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$pkg")
-    fi
-done < "$list"
+for list in "${lists[@]}"; do
+    while read -r pkg; do
+        pkg="${pkg%%#*}"
+        pkg="$(echo "$pkg" | tr -d '[:space:]')"
+        [ -n "$pkg" ] || continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done < "$list"
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then

@@ -16,6 +16,8 @@
 #include "game/model/Level.h"
 #include "game/model/Part.h"
 #include "game/model/Room.h"
+#include "game/views/components/CityLayer2013.h"
+#include "game/views/components/CityLayer2014.h"
 
 namespace corvath::games::brambletap::model {
 
@@ -158,7 +160,7 @@ std::shared_ptr<Level> makeToyLevel(const LevelPlan& plan, double d) {
     level->scoreToUnlock = plan.scoreToUnlock;
     if (plan.card != Card::Toy) level->candiesPerSecond = SPECIAL_CANDIES_PER_SECOND;
     std::vector<std::shared_ptr<Part>> parts;
-    if (const auto* toy = textures::toys::byName(AppConsts::toyName(plan.id))) {
+    if (const auto* toy = ::textures::toys::byName(AppConsts::toyName(plan.id))) {
         for (const auto& part : toy->parts) parts.push_back(std::make_shared<Part>(part.x, part.y));
     } else {
         emberlith::core::utils::Log::error("Level {0} has no toy drawing; it has no parts", plan.id);
@@ -170,10 +172,12 @@ std::shared_ptr<Level> makeToyLevel(const LevelPlan& plan, double d) {
 }
 
 std::shared_ptr<Room> makeRoom(std::string_view uid, std::string name, std::string_view imageClass,
+                               emberlith::core::utils::ClassRef cityLayerClass,
                                std::span<const LevelPlan> plans, double easiest, double hardest,
                                platform::vector::SymbolClass adClass) {
     auto room = std::make_shared<Room>(std::string(uid), std::move(name));
     room->roomImageClass = std::string(imageClass);
+    room->cityLayerClass = cityLayerClass;
     auto advert = std::make_shared<Level>(std::string(AppConsts::LEVEL_AD));
     advert->adClass = adClass;
     std::vector<std::shared_ptr<Level>> levels{advert};
@@ -192,11 +196,14 @@ std::shared_ptr<Room> makeRoom(std::string_view uid, std::string name, std::stri
 }  // namespace
 
 GameModel::GameModel() {
-    auto roomOne = makeRoom(ViewStates::ROOM_ONE, "2013", "RoomImage2013", ROOM_ONE_LEVELS, 0, 0.6,
-                            &textures::ad::LevelAd2);
+    using emberlith::core::utils::classOf;
+    auto roomOne =
+        makeRoom(ViewStates::ROOM_ONE, "2013", "RoomImage2013", classOf<views::components::CityLayer2013>(),
+                 ROOM_ONE_LEVELS, 0, 0.6, &::textures::ad::LevelAd2);
     roomOne->locked->setValue(false);
-    auto roomTwo = makeRoom(ViewStates::ROOM_TWO, "2014", "RoomImage2014", ROOM_TWO_LEVELS, 0.4, 1,
-                            &textures::ad::LevelAd3);
+    auto roomTwo =
+        makeRoom(ViewStates::ROOM_TWO, "2014", "RoomImage2014", classOf<views::components::CityLayer2014>(),
+                 ROOM_TWO_LEVELS, 0.4, 1, &::textures::ad::LevelAd3);
     setMarkupRooms({std::make_shared<Room>(std::string(ROOM_AD)), roomOne, roomTwo,
                     std::make_shared<Room>(std::string(MORE_ROOMS))});
 }

@@ -79,6 +79,12 @@ ParticleConfig ParticleConfig::parse(const pugi::xml_node& xml, std::string_view
     Reader r(root, source);
     c.emitterType = whole(r.value({"emitterType"}), 0) == 1 ? 1 : 0;
     c.maxParticles = std::max(0, whole(r.value({"maxParticles"}), 0));
+    if (c.maxParticles > kMaxParticles) {
+        runtime::trace("[platform] particle description " + source + ": maxParticles " +
+                       root.child("maxParticles").attribute("value").value() + " clamped to " +
+                       std::to_string(kMaxParticles));
+        c.maxParticles = kMaxParticles;
+    }
     c.lifespan = r.value({"particleLifeSpan"});
     c.lifespanVariance = r.value({"particleLifespanVariance", "particleLifeSpanVariance"});
     c.duration = r.value({"duration"}, -1);

@@ -5,7 +5,8 @@
 // `value` attribute, or `x` and `y`, or `red`, `green`, `blue` and `alpha`
 // (0 to 1). Lengths are pixels, angles degrees, times seconds.
 //
-// Read: emitterType (0 gravity, 1 radial), maxParticles (fractions cut),
+// Read: emitterType (0 gravity, 1 radial), maxParticles (fractions cut, and
+// clamped to kMaxParticles with a log line, far above any effect's needs),
 // particleLifeSpan, particleLifespanVariance, duration (-1 endless),
 // sourcePositionVariance, speed, angle, gravity, radial and tangential
 // acceleration, the radial emitter's radii and rotatePerSecond, the start and
@@ -32,6 +33,8 @@ struct ParticleColor {
 };
 
 struct ParticleConfig {
+    static constexpr int kMaxParticles = 10'000;
+
     int emitterType = 0;  // 0 gravity, 1 radial
     int maxParticles = 0;
     double lifespan = 0;

@@ -16,6 +16,9 @@ namespace platform::particles {
 
 namespace {
 constexpr double kDegree = std::numbers::pi / 180;
+// The shortest time between two births (a million a second), so a tiny or
+// underflowing life span still gives a finite birth count.
+constexpr double kMinBirthIntervalSec = 1e-6;
 
 // Uniform in [-1, 1).
 double spread() {
@@ -156,21 +159,24 @@ void ParticleSystem::advanceTime(double seconds) {
         const double lifespan = config_.lifespan;
         const int cap = capacity();
         if (cap > 0 && lifespan > 0) {
-            const double interval = lifespan / cap;
-            double emitFor = std::min(seconds, emissionLeftSec_);
-            birthClockSec_ += emitFor;
-            while (birthClockSec_ >= interval) {
-                birthClockSec_ -= interval;
-                if (numParticles() < cap) {
-                    size_t before = particles_.size();
-                    spawn();
-                    // A particle born during this step has lived the rest of it.
-                    if (particles_.size() > before) {
-                        Particle& p = particles_.back();
-                        double lived = std::min(birthClockSec_, p.life);
-                        p.age = lived;
-                        move(p, lived);
-                    }
+            // Births are counted rather than ticked off one by one: an interval
+            // below the clock's rounding step would never drain it. Births due
+            // while the system is full are dropped, so one advance makes at most
+            // `cap` attempts.
+            const double interval = std::max(lifespan / cap, kMinBirthIntervalSec);
+            const double clock = birthClockSec_ + std::min(seconds, emissionLeftSec_);
+            const double due = std::floor(clock / interval);
+            birthClockSec_ = std::fmod(clock, interval);
+            const int attempts = due < cap ? static_cast<int>(due) : cap;
+            for (int k = 1; k <= attempts && numParticles() < cap; ++k) {
+                size_t before = particles_.size();
+                spawn();
+                // A particle born during this step has lived the rest of it.
+                if (particles_.size() > before) {
+                    Particle& p = particles_.back();
+                    double lived = std::clamp(clock - k * interval, 0.0, p.life);
+                    p.age = lived;
+                    move(p, lived);
                 }
             }
         }

@@ -2,8 +2,9 @@
 // A particle system on the GPU display list, built from a particle
 // description (ParticleConfig.h) and a texture, and advanced by a juggler.
 //
-// While emitting, particles are born at maxParticles / lifespan per second,
-// up to the capacity (maxParticles), each at the emitter ± its variance
+// While emitting, particles are born at maxParticles / lifespan per second
+// (at most a million a second), up to the capacity (maxParticles; births due
+// while it is full are dropped), each at the emitter ± its variance
 // times a uniform number in [-1, 1), with angle, speed, life, sizes,
 // colours, rotations and accelerations drawn the same way from the platform
 // generator (runtime::random, so a seed fixes a run). A gravity emitter moves

@@ -48,6 +48,18 @@ fs::path folderFor(const std::string& storePath) {
     return folder;
 }
 
+// Whether j holds containers nested more than `levels` deep; the walk stops
+// there, so it never recurses deeper than the limit.
+bool deeperThan(const nlohmann::ordered_json& j, int levels) {
+    if (!j.is_structured()) return false;
+    if (levels == 0) return true;
+    for (const auto& child : j)
+        if (deeperThan(child, levels - 1)) return true;
+    return false;
+}
+
+const std::string kTooDeep = "is nested more than " + std::to_string(KeyValueStore::kMaxDepth) + " deep";
+
 // Replaces non-finite numbers by null; returns how many there were.
 int nullNonFinite(nlohmann::ordered_json& j) {
     int n = 0;
@@ -92,9 +104,21 @@ void KeyValueStore::read() {
     } else {
         std::ifstream in(file_, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+        // A container at callback depth d is nested d + 1 deep; deeper ones are
+        // dropped as they start, so nothing too deep is ever built.
+        bool tooDeep = false;
+        auto limitDepth = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t event,
+                                     nlohmann::ordered_json&) {
+            using Event = nlohmann::ordered_json::parse_event_t;
+            if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth)
+                tooDeep = true;
+            return !tooDeep;
+        };
+        auto parsed = nlohmann::ordered_json::parse(text, limitDepth, false);
         if (!in.good() && !in.eof())
             problem = "cannot be read";
+        else if (tooDeep)
+            problem = kTooDeep;
         else if (parsed.is_discarded())
             problem = "is not valid JSON";
         else if (!parsed.is_object())
@@ -111,14 +135,21 @@ void KeyValueStore::read() {
 }
 
 bool KeyValueStore::flush() {
+    auto fail = [this](const std::string& error) {
+        trace("[platform] store \"" + name_ + "\" not saved: " + error);
+        return false;
+    };
+    // Checked before the copy, which recurses as deep as the data goes.
+    if (deeperThan(data_, kMaxDepth)) return fail(kTooDeep);
     auto copy = data_;
     if (int n = nullNonFinite(copy); n > 0)
         trace("[platform] store \"" + name_ + "\": " + std::to_string(n) +
               " non-finite number(s) written as null");
-    const auto error = AtomicFile::write(file_, copy.dump(1, '\t'));
+    const auto text = copy.dump(1, '\t');
+    if (text.size() > kMaxFileBytes) return fail("would be over 16 MiB");
+    const auto error = AtomicFile::write(file_, text);
     if (error.empty()) return true;
-    trace("[platform] store \"" + name_ + "\" not saved: " + error);
-    return false;
+    return fail(error);
 }
 
 }  // namespace platform::runtime

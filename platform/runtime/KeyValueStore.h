@@ -7,10 +7,13 @@
 // atomically (AtomicFile) and returns false (logged) on failure, leaving the
 // previous file intact.
 // Bad input: a file that cannot be parsed, whose top level is not an object,
-// or that is over 16 MiB is logged and moved aside as <name>.json.corrupt
-// (replacing an older one); the store starts empty and the next flush writes a
-// good file. A leftover <name>.json.tmp is ignored. Non-finite numbers are
-// written as null (logged).
+// that is over 16 MiB or nested more than kMaxDepth deep (the top-level object
+// counts as one) is logged and moved aside as <name>.json.corrupt (replacing
+// an older one); the store starts empty and the next flush writes a good file.
+// A flush never writes what the reader would refuse: data nested deeper than
+// kMaxDepth, or whose text would be over 16 MiB, is not saved (logged, false).
+// A leftover <name>.json.tmp is ignored. Non-finite numbers are written as
+// null (logged).
 // Name and path segments must match [A-Za-z0-9_.-]{1,64} and not be "." or
 // "..", else std::invalid_argument("Store name") is thrown.
 //   auto store = KeyValueStore::open("brambletap2013");
@@ -27,6 +30,8 @@ namespace platform::runtime {
 class KeyValueStore {
 public:
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+    // Stored values are shallow; a bound keeps copies and writes off the stack's edge.
+    static constexpr int kMaxDepth = 32;
 
     static std::shared_ptr<KeyValueStore> open(const std::string& name, const std::string& storePath = "/");
     // Drops the process's stores, so the next open reads the file again.

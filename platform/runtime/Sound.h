@@ -3,7 +3,9 @@
 // WAV, told apart by the content, never by the name). Embedded data goes
 // through fromBytes(); a packaged file through load(), which reads it with
 // Files and delivers the sound as a posted task. A file that does not decode
-// gives no sound and an error text naming it, logged; nothing throws.
+// gives no sound and an error text naming it, logged; nothing throws. A WAV
+// whose chunks claim more bytes than the file holds is refused before it is
+// decoded (the decoder would allocate the claimed size).
 //
 // play() starts the sound on a channel of the current AudioBackend and
 // returns it, or null when the sound has nothing to play or no channel is

@@ -29,7 +29,8 @@ private:
     SymbolClass _SourceClass;
     bool _autoScale;
     std::shared_ptr<platform::vector::Bitmap> _bitmapData;
-    bool _keepStageAspectRatio;
+    // Read through _layoutContext, which is made only when it is set.
+    [[maybe_unused]] bool _keepStageAspectRatio;
     std::shared_ptr<layouts::LayoutContext> _layoutContext;
     bool ownsBitmap_ = false;
 };

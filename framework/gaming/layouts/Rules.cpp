@@ -49,16 +49,21 @@ std::shared_ptr<ILayout> selectUnits(ILayoutUnits& rule, std::string_view units)
 namespace {
 
 // One rule class per behaviour, seen only by its builder: Order is its
-// LayoutOrder value and Apply(P, target, O, rule) its effect.
-template <auto Order, auto Apply>
+// LayoutOrder value (whole numbers, as a template argument a double cannot be
+// on every compiler) and Apply(P, target, O, rule) its effect.
+template <std::uint32_t Order, auto Apply>
 class Rule final : public LayoutBase {
 public:
     using LayoutBase::LayoutBase;
-    std::uint32_t getOrder() const override { return static_cast<std::uint32_t>(Order); }
+    std::uint32_t getOrder() const override { return Order; }
     void layout(ILayoutContext& context, LayoutTarget& target, ILayoutContext& targetContext) override {
         Apply(context, target, targetContext, *this);
     }
 };
+
+constexpr std::uint32_t order(double layoutOrder) {
+    return static_cast<std::uint32_t>(layoutOrder);
+}
 
 void applyX(ILayoutContext& p, LayoutTarget& t, ILayoutContext&, const ILayout& r) {
     t.setX(p.getValueX(r));
@@ -111,18 +116,18 @@ void applyVCenter(ILayoutContext& p, LayoutTarget& t, ILayoutContext&, const ILa
     t.setY(p.getValueY(r) + (p.height() - t.height()) / 2 + t.pivotY());
 }
 
-using LayoutX = Rule<LayoutOrder::POSITION, applyX>;
-using LayoutY = Rule<LayoutOrder::POSITION, applyY>;
-using LayoutWidth = Rule<LayoutOrder::SIZE, applyWidth>;
-using LayoutHeight = Rule<LayoutOrder::SIZE, applyHeight>;
-using LayoutHRatio = Rule<LayoutOrder::SIZE, applyHRatio>;
-using LayoutFit = Rule<LayoutOrder::SIZE, applyFit>;
-using LayoutRight = Rule<LayoutOrder::SECOND_CONSTRAINS, applyRight>;
-using LayoutBottom = Rule<LayoutOrder::SECOND_CONSTRAINS, applyBottom>;
-using LayoutPivotX = Rule<LayoutOrder::PIVOTS, applyPivotX>;
-using LayoutPivotY = Rule<LayoutOrder::PIVOTS, applyPivotY>;
-using LayoutHCenter = Rule<LayoutOrder::THIRD_CONSTRAINS, applyHCenter>;
-using LayoutVCenter = Rule<LayoutOrder::THIRD_CONSTRAINS, applyVCenter>;
+using LayoutX = Rule<order(LayoutOrder::POSITION), applyX>;
+using LayoutY = Rule<order(LayoutOrder::POSITION), applyY>;
+using LayoutWidth = Rule<order(LayoutOrder::SIZE), applyWidth>;
+using LayoutHeight = Rule<order(LayoutOrder::SIZE), applyHeight>;
+using LayoutHRatio = Rule<order(LayoutOrder::SIZE), applyHRatio>;
+using LayoutFit = Rule<order(LayoutOrder::SIZE), applyFit>;
+using LayoutRight = Rule<order(LayoutOrder::SECOND_CONSTRAINS), applyRight>;
+using LayoutBottom = Rule<order(LayoutOrder::SECOND_CONSTRAINS), applyBottom>;
+using LayoutPivotX = Rule<order(LayoutOrder::PIVOTS), applyPivotX>;
+using LayoutPivotY = Rule<order(LayoutOrder::PIVOTS), applyPivotY>;
+using LayoutHCenter = Rule<order(LayoutOrder::THIRD_CONSTRAINS), applyHCenter>;
+using LayoutVCenter = Rule<order(LayoutOrder::THIRD_CONSTRAINS), applyVCenter>;
 
 template <class R>
 std::shared_ptr<ILayoutUnits> make(double value, LayoutBuilder key) {

@@ -24,6 +24,8 @@ public:
         "com.corvath.games.brambletap.textures.levels::LevelTexturesBase";
 
     std::shared_ptr<platform::display::Texture> getPart(int32_t index);
+    // The number of parts recorded: the toy's on the shared instance, 0 on any other.
+    int32_t numParts() const { return static_cast<int32_t>(map.size()); }
 
 protected:
     void regVectartTexture(emberlith::core::textures::SymbolClass source,

@@ -14,6 +14,8 @@
 #include "game/model/Level.h"
 #include "game/model/Part.h"
 #include "game/model/Room.h"
+#include "game/views/components/CityLayer2013.h"
+#include "game/views/components/CityLayer2014.h"
 #include "support/GameModelRuntime.h"
 
 namespace corvath::games::brambletap::model {
@@ -69,10 +71,14 @@ TEST_F(GameModelTest, HasFourRoomsInCardOrderEachPlayableListHeadedByAnAdvert) {
         const char* name;
         bool locked;
         bool showsThe2013Picture;
+        emberlith::core::utils::ClassRef backdrop;
         platform::vector::SymbolClass advert;
     };
-    const Expected expected[] = {{"roomOne", "2013", false, true, &textures::ad::LevelAd2},
-                                 {"roomTwo", "2014", true, false, &textures::ad::LevelAd3}};
+    using emberlith::core::utils::classOf;
+    const Expected expected[] = {{"roomOne", "2013", false, true, classOf<views::components::CityLayer2013>(),
+                                  &::textures::ad::LevelAd2},
+                                 {"roomTwo", "2014", true, false, classOf<views::components::CityLayer2014>(),
+                                  &::textures::ad::LevelAd3}};
     for (int i = 0; i < 2; ++i) {
         const Room& room = *playableRooms()[i];
         const Expected& e = expected[i];
@@ -81,6 +87,7 @@ TEST_F(GameModelTest, HasFourRoomsInCardOrderEachPlayableListHeadedByAnAdvert) {
         EXPECT_EQ(room.name, e.name);
         EXPECT_EQ(room.locked->value(), e.locked);
         EXPECT_EQ(room.roomImageClass == "RoomImage2013", e.showsThe2013Picture);
+        EXPECT_EQ(room.cityLayerClass, e.backdrop);
         const auto levels = room.levelList();
         ASSERT_EQ(levels.size(), 16u);
         EXPECT_EQ(levels[0]->uid, AppConsts::LEVEL_AD);
@@ -98,7 +105,7 @@ TEST_F(GameModelTest, HoldsEveryToyOnceWithThePartsWhereItsDrawingPutsThem) {
         for (const auto& level : toyLevels(*room)) {
             SCOPED_TRACE(level->uid);
             ++seen[level->uid];
-            const auto* toy = textures::toys::byName(AppConsts::toyName(level->uid));
+            const auto* toy = ::textures::toys::byName(AppConsts::toyName(level->uid));
             ASSERT_NE(toy, nullptr);
             ASSERT_EQ(level->parts.size(), toy->parts.size());
             for (std::size_t i = 0; i < level->parts.size(); ++i) {

@@ -39,8 +39,12 @@ CatalogueWorld::~CatalogueWorld() {
 bool CatalogueWorld::load(const std::vector<std::shared_ptr<TextureBundle>>& bundles, double maxMs) {
     std::vector<std::shared_ptr<emberlith::core::async::Future>> loads;
     for (const auto& bundle : bundles) loads.push_back(bundle->load());
+    return wait(emberlith::core::async::Future::forEach(std::move(loads)), maxMs);
+}
+
+bool CatalogueWorld::wait(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs) {
     bool done = false;
-    emberlith::core::async::Future::forEach(std::move(loads))->then([&done] { done = true; });
+    future->then([&done] { done = true; });
     for (double waited = 0; !done && waited < maxMs; ++waited) framework_->rt.advance(1);
     return done;
 }

@@ -29,6 +29,9 @@ public:
     // not completed after maxMs.
     bool load(const std::vector<std::shared_ptr<emberlith::core::textures::TextureBundle>>& bundles,
               double maxMs = 5000);
+    // Runs the virtual clock until the future completes; false when it has
+    // not after maxMs. It takes the future's completion callback.
+    bool wait(const std::shared_ptr<emberlith::core::async::Future>& future, double maxMs = 5000);
     // Resizes the stage to draw at another texture scale from the next load on.
     void rescale(double textureScale);
 

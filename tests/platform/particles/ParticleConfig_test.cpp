@@ -82,6 +82,27 @@ TEST(ParticleConfig, ReadsEditorOutputAsItIs) {
     EXPECT_TRUE(log.lines().empty()) << log.text();
 }
 
+TEST(ParticleConfig, MaxParticlesIsClampedToAPracticalCeilingWithALogLine) {
+    struct Case {
+        const char* value;
+        int maxParticles;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"10000", 10'000, false}, {"10001", 10'000, true}, {"1e7", 10'000, true}, {"1e30", 10'000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        support::LogCapture log;
+        const std::string xml = std::string("<particleEmitterConfig><maxParticles value=\"") + c.value +
+                                "\"/><particleLifeSpan value=\"1\"/></particleEmitterConfig>";
+        EXPECT_EQ(ParticleConfig::parse(xml, "big.pex").maxParticles, c.maxParticles);
+        EXPECT_EQ(log.contains("particle description big.pex: maxParticles " + std::string(c.value) +
+                               " clamped to 10000"),
+                  c.logged)
+            << log.text();
+    }
+}
+
 TEST(ParticleConfig, MissingFieldsTakeDefaultsAndBadInputIsLoggedWithItsSource) {
     struct Case {
         const char* name;

@@ -129,6 +129,31 @@ TEST(ParticleSystem, ASeededBurstIsRepeatableAndKeepsWithinItsVariances) {
     }
 }
 
+TEST(ParticleSystem, BirthsAreCountedSoATinyIntervalNeverHangsOrExceedsTheCapacity) {
+    struct Case {
+        const char* name;
+        int maxParticles;
+        double lifespan;
+    };
+    const Case cases[] = {
+        {"an interval below the clock's rounding step", 1, 1e-20},
+        {"a full capacity born in one advance", 10'000, 1e-3},
+        {"the smallest positive life span", 4, 5e-324},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleConfig cfg = steady();
+        cfg.maxParticles = c.maxParticles;
+        cfg.lifespan = c.lifespan;
+        ParticleSystem ps(cfg, nullptr);
+        ps.start();
+        for (double step : {1.0 / 64, 1.0 / 64, 10.0}) {
+            ps.advanceTime(step);
+            EXPECT_EQ(ps.numParticles(), c.maxParticles) << "born up to the capacity, never beyond";
+        }
+    }
+}
+
 TEST(ParticleSystem, SizesAndTheEmitterAreReadWriteProperties) {
     ParticleConfig c = steady();
     c.startSizeVariance = 2;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -23,6 +24,16 @@ std::string readFile(const fs::path& p) {
 void writeFile(const fs::path& p, const std::string& s) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << s;
+}
+// A store file whose object holds arrays nested to `depth` levels in all.
+std::string nestedText(int depth) {
+    return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+// Arrays nested `depth` levels deep, built without recursion.
+nlohmann::ordered_json nestedValue(int depth) {
+    auto v = nlohmann::ordered_json::array();
+    for (int i = 1; i < depth; ++i) v = nlohmann::ordered_json::array({std::move(v)});
+    return v;
 }
 }  // namespace
 
@@ -69,6 +80,7 @@ TEST(KeyValueStore, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         {"an array", "[1, 2]", "does not hold an object"},
         {"a number", "42", "does not hold an object"},
         {"oversized", std::string(KeyValueStore::kMaxFileBytes + 1, ' '), "is over 16 MiB"},
+        {"nested too deeply", nestedText(KeyValueStore::kMaxDepth + 1), "is nested more than 32 deep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +124,51 @@ TEST(KeyValueStore, AFailedFlushKeepsThePreviousFileAndALeftoverTmpIsIgnored) {
     reopened->data()["level"] = 3;
     ASSERT_TRUE(reopened->flush());
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST(KeyValueStore, AFileNestedToTheDepthLimitLoadsAndSavesAgain) {
+    support::HeadlessRuntime rt;
+    const auto file = fs::path(rt.storageDir()) / "stores" / "model.json";
+    writeFile(file, nestedText(KeyValueStore::kMaxDepth));
+    auto store = KeyValueStore::open("model");
+    ASSERT_EQ(store->size(), 1u);
+    const auto loaded = store->data().dump();
+    ASSERT_TRUE(store->flush());
+    KeyValueStore::resetForTests();
+    EXPECT_EQ(KeyValueStore::open("model")->data().dump(), loaded);
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+}
+
+TEST(KeyValueStore, AFlushTheReaderWouldRefuseFailsAndKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        std::function<nlohmann::ordered_json()> value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"one level too deep", [] { return nestedValue(KeyValueStore::kMaxDepth); },
+         "is nested more than 32 deep"},
+        {"deep enough to overflow a copy", [] { return nestedValue(100'000); },
+         "is nested more than 32 deep"},
+        {"over 16 MiB", [] { return std::string(KeyValueStore::kMaxFileBytes, 'x'); },
+         "would be over 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::HeadlessRuntime rt;
+        auto store = KeyValueStore::open("model");
+        store->data()["level"] = 1;
+        ASSERT_TRUE(store->flush());
+        const auto before = readFile(store->file());
+
+        support::LogCapture log;
+        store->data()["bad"] = c.value();
+        EXPECT_FALSE(store->flush());
+        EXPECT_TRUE(log.contains(std::string("store \"model\" not saved: ") + c.why)) << log.text();
+        EXPECT_EQ(readFile(store->file()), before);
+        store->data().erase("bad");
+        EXPECT_TRUE(store->flush());
+    }
 }
 
 TEST(KeyValueStore, NonFiniteNumbersAreWrittenAsNull) {

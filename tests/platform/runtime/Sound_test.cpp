@@ -49,6 +49,36 @@ TEST(Sound, BytesThatDoNotDecodeGiveNoSoundAndALoggedErrorNamingThem) {
     EXPECT_EQ(Sound::fromBytes({}, "empty").sound, nullptr);
 }
 
+TEST(Sound, AWavWhoseChunkClaimsMoreThanTheFileHoldsIsRefusedBeforeDecoding) {
+    // The decoder would allocate the claimed size first: gigabytes from a few bytes.
+    auto setLength = [](std::vector<std::uint8_t> bytes, size_t at, std::uint32_t length) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = std::uint8_t(length >> (8 * i));
+        return bytes;
+    };
+    const auto tone = support::soundfix::wav(10);  // fmt length at 16, data length at 40
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"samples claiming 3 GB", setLength(tone, 40, 0xC5000000u),
+         "its \"data\" chunk claims 3305111552 bytes, 882 are left"},
+        {"a format claiming 4 GB", setLength(tone, 16, 0xFFFFFFFFu),
+         "its \"fmt \" chunk claims 4294967295 bytes, 906 are left"},
+        {"samples one byte short", std::vector<std::uint8_t>(tone.begin(), tone.end() - 1),
+         "its \"data\" chunk claims 882 bytes, 881 are left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::LogCapture log;
+        auto decoded = Sound::fromBytes(c.bytes, "bomb.wav");
+        EXPECT_EQ(decoded.sound, nullptr);
+        EXPECT_EQ(decoded.error, std::string("cannot decode sound bomb.wav: ") + c.error);
+        EXPECT_TRUE(log.contains(decoded.error));
+    }
+}
+
 TEST(Sound, LoadsAPackagedFileOnALaterTurnOrReportsWhyNot) {
     const std::string root = support::makeTempDir("assets");
     std::filesystem::create_directories(root + "/sounds");

@@ -62,7 +62,8 @@ TEST_F(AudioBundleTest, EveryInstanceSharesTheFirstWhoseRegistrationsRunOnce) {
     auto first = std::make_shared<GameSounds>();
     auto second = std::make_shared<GameSounds>();
     GameSounds onStack;
-    EXPECT_EQ(second->getAudio("click"), first->getAudio("click"));
+    const auto click = first->getAudio("click");  // first resolved, whatever the argument order
+    EXPECT_EQ(second->getAudio("click"), click);
     EXPECT_EQ(onStack.getAudio("laser"), first->getAudio("laser"));
     EXPECT_EQ(AudioBundle::get<GameSounds>(), first);
     EXPECT_EQ(GameSounds::registrations, 1);

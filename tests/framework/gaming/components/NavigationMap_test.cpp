@@ -35,7 +35,8 @@ public:
             {NavigationMapEvent::SCREEN_UPDATE, "update"},
             {NavigationMapEvent::SCREEN_CHANGING, "changing"},
             {NavigationMapEvent::SCREEN_CHANGE, "change"}};
-        for (auto [type, word] : types) {
+        for (const auto& [type, name] : types) {
+            const char* word = name;  // clang 14 cannot capture a structured binding
             ids_.push_back(map.addEventListener(type, [this, word](platform::display::Event& e) {
                 auto& page = e.as<NavigationMapEvent>();
                 lines.push_back(std::string(word) + " " + std::to_string(page.fromIndex()) +

@@ -14,9 +14,7 @@ struct Model {
     Model() { ++constructed; }
     virtual ~Model() = default;
 };
-struct GameModel : Model {
-    static constexpr std::string_view QUALIFIED_NAME = "com.example.gaming::GameModel";
-};
+struct GameModel : Model {};
 
 class SingletonLocatorTest : public ::testing::Test {
 protected:
