@@ -23,7 +23,8 @@ LoadingView::LoadingView()
     : background(std::make_shared<gaming::components::Quad>(0x000000)),
       timer(std::make_shared<Timer>(DOTS_DELAY_MS, DOTS_REPEAT_COUNT)) {
     addElement(background, {$width(100)->pct(), $height(100)->pct()});
-    timerTick_ = ScopedListener(*timer, timer->addEventListener(Timer::TIMER, [this](Event&) { timerHandler(); }));
+    timerTick_ =
+        ScopedListener(*timer, timer->addEventListener(Timer::TIMER, [this](Event&) { timerHandler(); }));
     addedToStage_ =
         ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); }));
     removedFromStage_ = ScopedListener(
@@ -43,8 +44,8 @@ void LoadingView::updateLoadingText() {
         loadingMessage->setAutoScale(true);
         loadingMessage->setHAlign("left");
         loadingMessage->setTouchable(false);
-        addElement(loadingMessage, {$width(BOX_WIDTH)->rcpx(), $height(BOX_HEIGHT)->rcpx(),
-                                    $hCenter(0), $vCenter(0)});
+        addElement(loadingMessage,
+                   {$width(BOX_WIDTH)->rcpx(), $height(BOX_HEIGHT)->rcpx(), $hCenter(0), $vCenter(0)});
     }
     loadingMessage->setText(LOADING_TEXT + dots);
 }

@@ -1,0 +1,167 @@
+#include "ScreenWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/textures/TextureBundle.h"
+#include "framework/core/utils/SingletonLocator.h"
+#include "framework/gaming/core/GameGlobals.h"
+#include "framework/gaming/core/SingletonLocator.h"
+#include "framework/gaming/events/ViewStateEvent.h"
+#include "game/sounds/MenuMusicLodexClass.h"
+#include "platform/display/GpuList.h"
+#include "platform/display/TextField.h"
+#include "platform/runtime/KeyValueStore.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "support/AudioHarness.h"
+
+namespace corvath::games::brambletap::test {
+
+using platform::runtime::PointerPhase;
+
+namespace {
+void resetShared() {
+    gaming::core::GameGlobals::gp_internal::resetForTests();
+    gaming::core::SingletonLocator::resetForTests();
+    support::resetAudioState();
+    emberlith::core::textures::TextureBundle::resetForTests();
+    platform::ads::installInterstitialAds(nullptr);
+    platform::display::TextField::unregisterBitmapFont("Gabriela");
+}
+}  // namespace
+
+ScreenWorld::Reset::Reset() {
+    resetShared();
+}
+
+ScreenWorld::ScreenWorld(const ScreenWorldOptions& o)
+    : system_("PLATFORM_SYSTEM", o.systemType),
+      ads_(std::make_shared<platform::ads::RecordingAds>(
+          platform::ads::RecordingAdsOptions{.supported = o.ads})) {
+    platform::ads::installInterstitialAds(ads_);
+    rt_ = std::make_unique<support::HeadlessRuntime>(
+        support::HeadlessRuntimeOptions{.width = o.width, .height = o.height, .storageDir = o.storageDir});
+    if (!o.store.is_null()) {
+        auto store = platform::runtime::KeyValueStore::open(std::string(model::Model::STORE_NAME));
+        store->data() = o.store;
+        store->flush();
+        platform::runtime::KeyValueStore::resetForTests();  // read afresh, as a new run does
+    }
+    app_ = rt_->start<StartupApplication>();
+    // The first loads, then the menu behind the splash, then the tap prompt.
+    for (int ms = 0; ms < 10000 && !(mainView_() && mainView_()->navigator->currentViewState); ++ms)
+        rt_->advance(1);
+    EXPECT_NE(mainView_(), nullptr) << "the first loads did not complete";
+    firstMenuMs = nowMs();
+    rt_->runFrames(2);
+    pointer(PointerPhase::Began, {1, 1});  // the puzzle splash takes it and ends
+    pointer(PointerPhase::Ended, {1, 1});
+    rt_->advance(0);
+    for (int ms = 0; ms < 3000 && app_->numChildren() > 0; ms += 5) rt_->advance(5);
+    EXPECT_EQ(app_->numChildren(), 0) << "the splash is still on show";
+    settle();
+}
+
+ScreenWorld::~ScreenWorld() {
+    app_.reset();
+    resetShared();  // the system manager before the runtime it listens to
+    rt_.reset();
+}
+
+views::MainView* ScreenWorld::mainView_() {
+    auto* gpu = app_ ? app_->lumoraInstance() : nullptr;
+    auto root = gpu ? gpu->root() : nullptr;
+    if (!root) return nullptr;
+    auto* sprite = dynamic_cast<platform::display::Sprite*>(root.get());
+    for (int i = 0; sprite && i < sprite->numChildren(); ++i)
+        if (auto* main = dynamic_cast<views::MainView*>(sprite->getChildAt(i).get())) return main;
+    return nullptr;
+}
+
+views::MainView& ScreenWorld::mainView() {
+    auto* main = mainView_();
+    if (!main) throw std::logic_error("No main view");
+    return *main;
+}
+
+model::Model& ScreenWorld::model() {
+    return *model::Model::getInstance();
+}
+
+std::string ScreenWorld::current() {
+    const auto& state = navigator().currentViewState;
+    return state ? state->name : "";
+}
+
+std::string ScreenWorld::popUp() {
+    const auto state = navigator().currentPopUpState();
+    return state ? state->name : "";
+}
+
+void ScreenWorld::pointer(PointerPhase phase, platform::display::Point at) {
+    rt_->runtime().injectPointer({.id = 0, .phase = phase, .x = at.x, .y = at.y});
+}
+
+void ScreenWorld::tap(const platform::display::DisplayObject& target) {
+    const auto bounds = target.getBounds(nullptr);
+    const platform::display::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    pointer(PointerPhase::Began, middle);
+    pointer(PointerPhase::Ended, middle);
+    rt_->runFrames(1);
+}
+
+void ScreenWorld::slideOff(const platform::display::DisplayObject& target, double x, double y) {
+    const auto bounds = target.getBounds(nullptr);
+    pointer(PointerPhase::Began, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    rt_->runFrames(1);
+    pointer(PointerPhase::Moved, {x, y});
+    pointer(PointerPhase::Ended, {x, y});
+    rt_->runFrames(1);
+}
+
+void ScreenWorld::back() {
+    rt_->runtime().injectKey(platform::runtime::KeyboardEvent::BACK);
+    rt_->advance(0);
+}
+
+void ScreenWorld::request(const char* type, const std::string& state) {
+    mainView().dispatchEvent(gaming::events::ViewStateEvent(type, state));
+}
+
+void ScreenWorld::useScreens(const views::MainView::Screens& screens) {
+    auto main = std::make_shared<views::MainView>(screens);
+    app_->setMainView(main);
+    for (int ms = 0; ms < 1000 && !main->navigator->currentViewState; ++ms) rt_->advance(1);
+    EXPECT_NE(main->navigator->currentViewState, nullptr) << "the new main view shows no screen";
+    settle();
+}
+
+void ScreenWorld::settle(double maxMs) {
+    for (double waited = 0; waited < maxMs && navigator().isChanging(); waited += 5) rt_->advance(5);
+    EXPECT_FALSE(navigator().isChanging()) << "a screen change is still running";
+}
+
+platform::runtime::RecordingAudio& ScreenWorld::audio() {
+    return static_cast<platform::runtime::RecordingAudio&>(rt_->runtime().audio());
+}
+
+int ScreenWorld::menuMusicPlays() {
+    const std::string prefix = "play " + std::string(sounds::MenuMusicLodexClass::QUALIFIED_NAME) + " ";
+    int plays = 0;
+    for (const auto& call : audio().calls()) plays += call.starts_with(prefix);
+    return plays;
+}
+
+bool ScreenWorld::menuMusicSounding() {
+    const std::string prefix = "play " + std::string(sounds::MenuMusicLodexClass::QUALIFIED_NAME) + " on ";
+    std::optional<std::string> channel;
+    for (const auto& call : audio().calls()) {
+        if (call.starts_with(prefix)) {
+            channel = call.substr(prefix.size(), call.find(' ', prefix.size()) - prefix.size());
+        } else if (channel && call == "stop " + *channel) {
+            channel.reset();
+        }
+    }
+    return channel.has_value();
+}
+
+}  // namespace corvath::games::brambletap::test
