@@ -7,7 +7,12 @@
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/events/ViewStateEvent.h"
+#include "game/consts/AppConsts.h"
+#include "game/model/Level.h"
+#include "game/model/Room.h"
 #include "game/sounds/MenuMusicLodexClass.h"
+#include "game/views/BlackView.h"
+#include "game/views/LoadingView.h"
 #include "platform/display/GpuList.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/KeyValueStore.h"
@@ -29,6 +34,11 @@ void resetShared() {
 }
 }  // namespace
 
+StubView::StubView() {
+    added_ = platform::events::ScopedListener(
+        *this, addEventListener("addedToStage", [this](platform::events::Event&) { ++arrivals; }));
+}
+
 ScreenWorld::Reset::Reset() {
     resetShared();
 }
@@ -37,9 +47,9 @@ ScreenWorld::ScreenWorld(const ScreenWorldOptions& o)
     : system_("PLATFORM_SYSTEM", o.systemType),
       ads_(std::make_shared<platform::ads::RecordingAds>(
           platform::ads::RecordingAdsOptions{.supported = o.ads})) {
+    rt_ = std::make_unique<support::HeadlessRuntime>(support::HeadlessRuntimeOptions{
+        .width = o.width, .height = o.height, .frameRate = o.frameRate, .storageDir = o.storageDir});
     platform::ads::installInterstitialAds(ads_);
-    rt_ = std::make_unique<support::HeadlessRuntime>(
-        support::HeadlessRuntimeOptions{.width = o.width, .height = o.height, .storageDir = o.storageDir});
     if (!o.store.is_null()) {
         auto store = platform::runtime::KeyValueStore::open(std::string(model::Model::STORE_NAME));
         store->data() = o.store;
@@ -95,6 +105,57 @@ std::string ScreenWorld::current() {
 std::string ScreenWorld::popUp() {
     const auto state = navigator().currentPopUpState();
     return state ? state->name : "";
+}
+
+std::shared_ptr<gaming::components::Button> ScreenWorld::button(
+    const platform::display::Sprite& container, const std::shared_ptr<platform::display::Texture>& up) {
+    return find<gaming::components::Button>(
+        container, [&up](const gaming::components::Button& b) { return up && b.upState() == up; });
+}
+
+const char* ScreenWorld::changeName(Change change) {
+    switch (change) {
+        case Change::Instant:
+            return "instant";
+        case Change::PopUp:
+            return "pop-up";
+        case Change::ThroughBlack:
+            return "through black";
+        case Change::ThroughLoading:
+            return "through loading";
+    }
+    return "?";
+}
+
+ScreenWorld::Change ScreenWorld::changeShown(const std::string& target) {
+    if (!shown<views::BlackView>().empty()) return Change::ThroughBlack;
+    for (const auto& loading : shown<views::LoadingView>())
+        if (loading != navigator().hibernateView) return Change::ThroughLoading;
+    auto view = navigator().getViewState(target)->getView();
+    if (view->parent() == &mainView() && view->scaleX() < 0.5) return Change::PopUp;
+    return Change::Instant;
+}
+
+views::MainView::Screens ScreenWorld::stubScreens() {
+    const auto stub = gaming::navigation::viewClass<StubView>();
+    views::MainView::Screens s;
+    for (auto* entry : {&s.menu, &s.credits, &s.settings, &s.rooms, &s.roomOne, &s.roomTwo, &s.game, &s.score,
+                        &s.rate, &s.exit, &s.pause})
+        *entry = stub;
+    return s;
+}
+
+void ScreenWorld::selectLevel(const std::string& roomId) {
+    for (const auto& room : model().roomList()) {
+        if (room->uid != roomId) continue;
+        model().selectedRoom->setValue(gaming::binding::Value(room));
+        for (const auto& level : room->levelList())
+            if (consts::AppConsts::isToyLevel(level->uid)) {
+                room->selectedLevel->setValue(gaming::binding::Value(level));
+                return;
+            }
+    }
+    ADD_FAILURE() << "no toy level in room " << roomId;
 }
 
 void ScreenWorld::pointer(PointerPhase phase, platform::display::Point at) {

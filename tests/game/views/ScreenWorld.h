@@ -9,6 +9,7 @@
 //   w.tap(*w.view<MenuView>("menu")->settings());
 //   w.settle();
 //   EXPECT_EQ(w.current(), "settings");
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/gaming/components/Button.h"
 #include "framework/gaming/navigation/ViewNavigator.h"
 #include "game/StartupApplication.h"
 #include "game/model/Model.h"
@@ -30,9 +32,20 @@
 
 namespace corvath::games::brambletap::test {
 
+// The view of every state of stubScreens(): it counts its arrivals on the stage.
+class StubView : public gaming::components::Sprite {
+public:
+    StubView();
+    int arrivals = 0;
+
+private:
+    platform::events::ScopedListener added_;
+};
+
 struct ScreenWorldOptions {
     int width = 384;
     int height = 512;
+    double frameRate = 64;
     const char* systemType = "desktop";  // PLATFORM_SYSTEM
     bool ads = false;                    // a supported RecordingAds double
     std::string storageDir = {};         // empty: a fresh folder
@@ -75,6 +88,35 @@ public:
                 out.push_back(std::move(v));
         return out;
     }
+
+    // The first display object of type T under the container (depth first,
+    // bottom first) that passes the test, or null.
+    template <class T>
+    static std::shared_ptr<T> find(const platform::display::Sprite& container,
+                                   const std::function<bool(const T&)>& test = nullptr) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto& child = container.getChildAt(i);
+            if (auto typed = std::dynamic_pointer_cast<T>(child); typed && (!test || test(*typed)))
+                return typed;
+            if (auto inner = std::dynamic_pointer_cast<platform::display::Sprite>(child))
+                if (auto found = find<T>(*inner, test)) return found;
+        }
+        return nullptr;
+    }
+    // The button under the container that shows this picture when released.
+    static std::shared_ptr<gaming::components::Button> button(
+        const platform::display::Sprite& container, const std::shared_ptr<platform::display::Texture>& up);
+
+    // How a screen change shows in its first moment: an intermediate view, a
+    // pop-up at the start of its zoom, or the target at once.
+    enum class Change { Instant, PopUp, ThroughBlack, ThroughLoading };
+    static const char* changeName(Change change);
+    Change changeShown(const std::string& target);
+
+    // Stand-ins for every screen and pop-up: empty views, counting their arrivals.
+    static views::MainView::Screens stubScreens();
+    // Selects the room of that id and its first toy level in the model.
+    void selectLevel(const std::string& roomId);
 
     // A touch that begins and ends in the middle of the object, and the frame
     // that delivers it.
