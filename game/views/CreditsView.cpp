@@ -16,7 +16,6 @@ using emberlith::core::textures::TextureBundle;
 using gaming::events::ViewStateEvent;
 
 namespace {
-constexpr const char* FONT = "Gabriela";
 constexpr double FONT_SIZE = 40;
 constexpr std::uint32_t COLOR = 0xFFFFFF;
 }  // namespace
@@ -29,7 +28,8 @@ CreditsView::CreditsView()
     gameName = ViewUtil::picture(menuTextureBundle->gameName());
     addElement(gameName, {$hCenter(0), $top(70)->acpx()});
 
-    creditsTxt = std::make_shared<gaming::components::TextField>(CREDITS_TEXT, FONT, FONT_SIZE, COLOR);
+    creditsTxt =
+        std::make_shared<gaming::components::TextField>(CREDITS_TEXT, ViewUtil::FONT, FONT_SIZE, COLOR);
     creditsTxt->setAutoScale(true);
     creditsTxt->setHAlign("center");
     creditsTxt->setVAlign("top");

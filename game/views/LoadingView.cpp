@@ -1,6 +1,7 @@
 #include "game/views/LoadingView.h"
 
 #include "framework/gaming/layouts/Rules.h"
+#include "game/views/ViewUtil.h"
 #include "platform/runtime/Timer.h"
 
 namespace corvath::games::brambletap::views {
@@ -11,7 +12,6 @@ using platform::events::ScopedListener;
 using platform::runtime::Timer;
 
 namespace {
-constexpr const char* FONT = "Gabriela";
 constexpr double FONT_SIZE = 60;
 constexpr std::uint32_t COLOR = 0xFFFFFF;
 // The caption's box; the word is left-aligned in it so that it stays in place
@@ -40,7 +40,8 @@ std::string LoadingView::nextDots(const std::string& dots) {
 
 void LoadingView::updateLoadingText() {
     if (!loadingMessage) {
-        loadingMessage = std::make_shared<gaming::components::TextField>("", FONT, FONT_SIZE, COLOR);
+        loadingMessage =
+            std::make_shared<gaming::components::TextField>("", ViewUtil::FONT, FONT_SIZE, COLOR);
         loadingMessage->setAutoScale(true);
         loadingMessage->setHAlign("left");
         loadingMessage->setTouchable(false);

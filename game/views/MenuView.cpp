@@ -28,7 +28,6 @@ using platform::events::Event;
 using platform::events::ScopedListener;
 
 namespace {
-constexpr const char* FONT = "Gabriela";
 constexpr double SCORE_FONT_SIZE = 56;
 constexpr std::uint32_t SCORE_COLOR = 0xFFFFFF;
 // The row of the settings and social buttons: its height and the gap between
@@ -78,7 +77,8 @@ MenuView::MenuView()
     // The badge stands at the left of the play button, the total in its lower part.
     scoreLabel = ViewUtil::picture(menu.menuScoreLabel());
     addElement(scoreLabel, {$x(60)->acpx(), $top(380)->acpx()});
-    totalScoreTxt = std::make_shared<gaming::components::TextField>("", FONT, SCORE_FONT_SIZE, SCORE_COLOR);
+    totalScoreTxt =
+        std::make_shared<gaming::components::TextField>("", ViewUtil::FONT, SCORE_FONT_SIZE, SCORE_COLOR);
     totalScoreTxt->setAutoScale(true);
     totalScoreTxt->setHAlign("center");
     totalScoreTxt->setTouchable(false);

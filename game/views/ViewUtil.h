@@ -29,6 +29,9 @@ class ViewUtil {
 public:
     using Texture = platform::display::Texture;
 
+    // The bitmap font of every text of the screens.
+    static constexpr const char* FONT = "Gabriela";
+
     ViewUtil() = delete;
 
     // A button with the click sound of the game's sound catalogue.

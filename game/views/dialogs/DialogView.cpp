@@ -12,7 +12,6 @@ using namespace gaming::layouts;
 using gaming::events::ViewStateEvent;
 
 namespace {
-constexpr const char* FONT = "Gabriela";
 constexpr double FONT_SIZE = 44;
 // Dark on the dialog's light card, in the colour of its outline.
 constexpr std::uint32_t COLOR = 0x2B1D3A;
@@ -28,7 +27,8 @@ DialogView::DialogView(std::string popUpName, std::string text)
     dialogBackground = ViewUtil::picture(commonTextureBundle->dialogBackground());
     addElement(dialogBackground, {$width(100)->pct(), $height(100)->pct()});
 
-    messageTxt = std::make_shared<gaming::components::TextField>(std::move(text), FONT, FONT_SIZE, COLOR);
+    messageTxt =
+        std::make_shared<gaming::components::TextField>(std::move(text), ViewUtil::FONT, FONT_SIZE, COLOR);
     messageTxt->setAutoScale(true);
     messageTxt->setHAlign("center");
     messageTxt->setVAlign("top");
