@@ -8,10 +8,13 @@
 function(bt_target_options target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     if(BT_SANITIZE)
+        # GCC's "undefined" leaves out float-cast-overflow (a NaN or an
+        # out-of-range double converted to an integer), so it is named too.
+        set(checks address,undefined,float-cast-overflow)
         target_compile_options(${target} PRIVATE
-            -fsanitize=address,undefined -fno-sanitize-recover=undefined
+            -fsanitize=${checks} -fno-sanitize-recover=undefined,float-cast-overflow
             -fno-omit-frame-pointer -O1 -g)
-        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+        target_link_options(${target} PUBLIC -fsanitize=${checks})
     endif()
     # clang only: coverage for libFuzzer, with the sanitizers the harnesses run under.
     if(BT_FUZZ)
@@ -28,7 +31,9 @@ endfunction()
 function(bt_add_layer target)
     cmake_parse_arguments(L "" "" "FOLDERS;DEPENDS" ${ARGN})
     set(stub "${CMAKE_BINARY_DIR}/layers/${target}_layer.cpp")
-    file(WRITE "${stub}" "// Keeps the layer's library non-empty while it grows.\n")
+    # Written only when its content changes (as configure_file does), so a new
+    # configure leaves the library and everything linked to it up to date.
+    file(CONFIGURE OUTPUT "${stub}" CONTENT "// Keeps the layer's library non-empty while it grows.\n" @ONLY)
     add_library(${target} STATIC "${stub}")
     set(inc "${CMAKE_BINARY_DIR}/include/${target}")
     foreach(folder IN LISTS L_FOLDERS)

@@ -1,12 +1,14 @@
 #pragma once
-// Brambletap: the game's main class. For now it holds only the one way the
-// screens request an interstitial advert.
+// Brambletap: the game's main class. So far it holds only the interstitial
+// request that the menu and the level result screen make:
+//   if (level->adRequired) Brambletap::loadAdnetInterstitial();
+// Where the advertising extension is supported this asks it for an
+// interstitial with the ad-unit identifier of AppConsts (shown as soon as it
+// arrives); elsewhere it does nothing.
 namespace corvath::games::brambletap {
 
 class Brambletap {
 public:
-    // Requests an interstitial with the game's ad unit where advertising is
-    // supported; does nothing elsewhere.
     static void loadAdnetInterstitial();
 };
 

@@ -1,22 +1,27 @@
 // Drawing artwork symbols into bitmaps at texture scale 1: through
 // drawSymbol (a fresh parse per drawing, as the texture loaders do) against
 // the same documents drawn straight by librsvg from one parsed handle. The
-// ratio is the cost of our layer; the absolute times tell how much one 1 ms
-// loader tick can take for the largest symbols.
+// ratios on the last line are the cost of our layer, parse included; the
+// absolute times tell how much one 1 ms loader tick can take for the largest
+// symbols.
 #include <benchmark/benchmark.h>
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "artwork/textures/Symbols.h"
 #include "platform/vector/Symbol.h"
+#include "support/Ratios.h"
 
 namespace {
 
+constexpr const char* kNames[] = {"MenuBackground2013", "LevelBackground", "PuzzlePart6", "PaperBoxRed7"};
+
 const platform::vector::SymbolInfo* symbolOf(const benchmark::State& state) {
-    static const char* const names[] = {"MenuBackground2013", "LevelBackground", "PuzzlePart6",
-                                        "PaperBoxRed7"};
-    return textures::symbols().byShortName(names[state.range(0)]);
+    return textures::symbols().byShortName(kNames[state.range(0)]);
 }
 
 void BM_DrawSymbol(benchmark::State& state) {
@@ -26,7 +31,10 @@ void BM_DrawSymbol(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::vector::drawSymbol(bitmap, symbol));
     state.SetLabel(std::string(symbol.shortName));
 }
-BENCHMARK(BM_DrawSymbol)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSymbol)
+    ->DenseRange(0, 3)
+    ->ComputeStatistics("min", bench::fastest)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LibrsvgAlone(benchmark::State& state) {
     const platform::vector::SymbolInfo& symbol = *symbolOf(state);
@@ -44,6 +52,17 @@ void BM_LibrsvgAlone(benchmark::State& state) {
     cairo_surface_destroy(surface);
     state.SetLabel(std::string(symbol.shortName));
 }
-BENCHMARK(BM_LibrsvgAlone)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibrsvgAlone)
+    ->DenseRange(0, 3)
+    ->ComputeStatistics("min", bench::fastest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<bench::Ratio> ratios;
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        ratios.push_back(
+            {kNames[i], "BM_DrawSymbol/" + std::to_string(i), "BM_LibrsvgAlone/" + std::to_string(i)});
+    return bench::runWithRatios(argc, argv, ratios);
+}

@@ -3,12 +3,11 @@
 // straight to SDL_RenderGeometry in the fewest calls (one per page). Both
 // clear the frame and flush SDL's command queue, so rasterising is counted on
 // both sides; the difference is the tree walk, the matrices and the batching.
-// Compare the "min" rows (run with --benchmark_repetitions=10
-// --benchmark_enable_random_interleaving=true on a busy machine).
+// The last line gives each frame's fastest time over the raw side's (bench/run
+// repeats them interleaved, so a busy machine slows both alike).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/vector/Bitmap.h"
+#include "support/Ratios.h"
 
 using namespace platform::display;
 using platform::vector::Bitmap;
@@ -98,11 +98,6 @@ Scene& scene() {
     return s;
 }
 
-// The fastest repetition, which load from other programs disturbs least.
-double fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
 void BM_RawRenderGeometry(benchmark::State& state) {
     Scene& s = scene();
     SDL_Renderer* r = s.device->renderer();
@@ -119,7 +114,7 @@ void BM_RawRenderGeometry(benchmark::State& state) {
     }
     state.counters["calls"] = kPages;
 }
-BENCHMARK(BM_RawRenderGeometry)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawRenderGeometry)->ComputeStatistics("min", bench::fastest)->Unit(benchmark::kMicrosecond);
 
 void BM_DisplayListFrame(benchmark::State& state) {
     Scene& s = scene();
@@ -143,6 +138,13 @@ BENCHMARK(BM_DisplayListFrame)
     ->ArgName("moving")
     ->Arg(0)
     ->Arg(1)
-    ->ComputeStatistics("min", fastest)
+    ->ComputeStatistics("min", bench::fastest)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatios(
+        argc, argv,
+        {{"frame/raw", "BM_DisplayListFrame/moving:0", "BM_RawRenderGeometry"},
+         {"moving frame/raw", "BM_DisplayListFrame/moving:1", "BM_RawRenderGeometry"}});
+}

@@ -2,7 +2,8 @@
 //   - one 400 x 400 symbol drawn into a bitmap through our vector layer
 //     (drawSymbol: a fresh parse, the clip and matrix set-up, the drawing)
 //     against the same document parsed and drawn by librsvg directly; the
-//     ratio of the two is our layer's overhead (aim: at most 1.1);
+//     ratio of the two, on the last line, is our layer's overhead (aim: at
+//     most 1.1);
 //   - a particle system holding 500 live particles, advanced by one 60 fps
 //     frame, alone and with its drawing on the software renderer.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/runtime/Random.h"
 #include "platform/vector/Symbol.h"
+#include "support/Ratios.h"
 
 using namespace platform;
 
@@ -59,7 +61,9 @@ void BM_Symbol400ThroughOurVectorLayer(benchmark::State& state) {
     vector::Bitmap bitmap({.width = 400, .height = 400});
     for (auto _ : state) benchmark::DoNotOptimize(vector::drawSymbol(bitmap, toy()));
 }
-BENCHMARK(BM_Symbol400ThroughOurVectorLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Symbol400ThroughOurVectorLayer)
+    ->ComputeStatistics("min", bench::fastest)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Symbol400ThroughLibrsvgDirectly(benchmark::State& state) {
     const vector::SymbolInfo& symbol = toy();
@@ -75,7 +79,9 @@ void BM_Symbol400ThroughLibrsvgDirectly(benchmark::State& state) {
     }
     cairo_surface_destroy(surface);
 }
-BENCHMARK(BM_Symbol400ThroughLibrsvgDirectly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Symbol400ThroughLibrsvgDirectly)
+    ->ComputeStatistics("min", bench::fastest)
+    ->Unit(benchmark::kMillisecond);
 
 // 500 particles of one second, born 500 a second: full after the first second.
 std::unique_ptr<particles::ParticleSystem> fullSystem(std::shared_ptr<display::Texture> texture) {
@@ -131,3 +137,9 @@ void BM_Particles500AdvanceAndDraw(benchmark::State& state) {
 BENCHMARK(BM_Particles500AdvanceAndDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatios(
+        argc, argv,
+        {{"symbol 400/librsvg", "BM_Symbol400ThroughOurVectorLayer", "BM_Symbol400ThroughLibrsvgDirectly"}});
+}

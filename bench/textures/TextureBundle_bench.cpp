@@ -2,8 +2,8 @@
 // scale 1 (drawn one per green-thread task, uploaded on the next frame), on
 // the virtual clock so the 1 ms ticks and frame waits cost nothing, against
 // the same SVG documents parsed and drawn straight by librsvg in one loop.
-// The ratio of the two times is the cost of the bundle, its loaders and the
-// uploads; items per second are symbols per second.
+// The ratio of the two times, on the last line, is the cost of the bundle,
+// its loaders and the uploads; items per second are symbols per second.
 #include <benchmark/benchmark.h>
 #include <librsvg/rsvg.h>
 
@@ -21,6 +21,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/VirtualLoop.h"
 #include "platform/vector/classic/Sprite.h"
+#include "support/Ratios.h"
 
 namespace {
 
@@ -123,13 +124,18 @@ void BM_LoadBundleOf100Symbols(benchmark::State& state) {
     if (!bundle->getTexture(benchSymbols().back())) state.SkipWithError("symbols not loaded");
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(benchSymbols().size()));
 }
-BENCHMARK(BM_LoadBundleOf100Symbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBundleOf100Symbols)->ComputeStatistics("min", bench::fastest)->Unit(benchmark::kMillisecond);
 
 void BM_LibrsvgAloneOn100Symbols(benchmark::State& state) {
     for (auto _ : state) drawStraight(state.range(0) != 0);
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(benchSymbols().size()));
 }
-BENCHMARK(BM_LibrsvgAloneOn100Symbols)->ArgName("keep")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibrsvgAloneOn100Symbols)
+    ->ArgName("keep")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", bench::fastest)
+    ->Unit(benchmark::kMillisecond);
 
 // The sides in turn within each iteration, so a busy machine slows them
 // alike: "ratio" is the bundle's time over librsvg's with the surfaces kept,
@@ -160,3 +166,8 @@ void BM_BundleOverLibrsvgRatio(benchmark::State& state) {
 BENCHMARK(BM_BundleOverLibrsvgRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatios(
+        argc, argv, {{"bundle/librsvg", "BM_LoadBundleOf100Symbols", "BM_LibrsvgAloneOn100Symbols/keep:1"}});
+}

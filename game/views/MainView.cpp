@@ -24,9 +24,12 @@
 #include "game/textures/MenuTextures.h"
 #include "game/views/BlackView.h"
 #include "game/views/CreditsView.h"
+#include "game/views/GameScoreView.h"
+#include "game/views/LevelsView.h"
 #include "game/views/LoadingView.h"
 #include "game/views/LostContextView.h"
 #include "game/views/MenuView.h"
+#include "game/views/RoomsView.h"
 #include "game/views/SettingsView.h"
 #include "game/views/dialogs/ExitPopupView.h"
 #include "game/views/dialogs/PausePopUpView.h"
@@ -119,6 +122,10 @@ MainView::Screens MainView::Screens::standard() {
     s.menu = viewClass<MenuView>();
     s.credits = viewClass<CreditsView>();
     s.settings = viewClass<SettingsView>();
+    s.rooms = viewClass<RoomsView>();
+    s.roomOne = viewClass<LevelsView>();
+    s.roomTwo = viewClass<LevelsView>();
+    s.score = viewClass<GameScoreView>();
     s.rate = viewClass<dialogs::RateDialog>();
     s.exit = viewClass<dialogs::ExitPopupView>();
     s.pause = viewClass<dialogs::PausePopUpView>();

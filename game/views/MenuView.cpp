@@ -14,6 +14,7 @@
 #include "game/textures/MenuTextures.h"
 #include "game/views/ViewUtil.h"
 #include "game/views/components/CityLayer2013.h"
+#include "game/views/twoDigits.h"
 #include "platform/ads/IInterstitialAds.h"
 #include "platform/runtime/Browser.h"
 #include "platform/runtime/Clock.h"
@@ -97,7 +98,7 @@ MenuView::MenuView()
 MenuView::~MenuView() = default;
 
 void MenuView::totalScoreHandler(std::uint32_t totalScore) {
-    totalScoreTxt->setText(ViewUtil::twoDigits(totalScore));
+    totalScoreTxt->setText(twoDigits(totalScore));
 }
 
 void MenuView::addedToStageHandler() {

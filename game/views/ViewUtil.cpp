@@ -43,8 +43,4 @@ void ViewUtil::dispatchViewState(platform::display::EventDispatcher& view, const
     view.dispatchEvent(gaming::events::ViewStateEvent(type, std::string(state)));
 }
 
-std::string ViewUtil::twoDigits(std::uint32_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 }  // namespace corvath::games::brambletap::views

@@ -7,10 +7,8 @@
 //   auto play = ViewUtil::button(menu->playUpButton(), menu->playDownButton());
 //   listeners.push_back(ViewUtil::onTriggered(*play, [this] { ... }));
 //   ViewUtil::dispatchViewState(*this, ViewStateEvent::SWITCH_TO_STATE, ViewStates::ROOMS);
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "framework/gaming/components/Button.h"
@@ -52,9 +50,6 @@ public:
     // state, dispatched on the view.
     static void dispatchViewState(platform::display::EventDispatcher& view, const char* type,
                                   std::string_view state);
-
-    // A number as the player reads it: at least two digits ("00", "07", "123").
-    static std::string twoDigits(std::uint32_t value);
 };
 
 }  // namespace corvath::games::brambletap::views

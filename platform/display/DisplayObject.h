@@ -17,6 +17,7 @@
 // alpha in. Hit testing ignores alpha, so alpha-0 objects still take touches.
 // Numeric properties are reachable by name for tweens: x, y, pivotX, pivotY,
 // scaleX, scaleY, rotation, alpha, width, height and visible (non-zero true).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,10 @@ public:
     Sprite* parent() const { return parent_; }
     // The stage this object is on, or null.
     Stage* stage() const;
+    // Counts this object's stays on a stage: it grows each time the object
+    // hears "addedToStage", so whoever noted it can tell that the object has
+    // left since then, even when it is back (a pooled object reused).
+    std::uint64_t stageStay() const { return stageStay_; }
     // The topmost ancestor (this object when it has no parent).
     DisplayObject* base();
     void removeFromParent();
@@ -138,6 +143,7 @@ private:
     // "addedToStage" was sent and no "removedFromStage" since; keeps an object
     // added by a listener during its ancestor's addition from hearing it twice.
     bool onStageSent_ = false;
+    std::uint64_t stageStay_ = 0;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = true;
 };

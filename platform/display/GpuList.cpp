@@ -3,6 +3,7 @@
 #include "platform/display/GpuSurface.h"
 #include "platform/display/Painter.h"
 #include "platform/display/RenderDevice.h"
+#include "platform/runtime/LiveInstances.h"
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/vector/classic/Stage.h"
@@ -10,9 +11,9 @@
 namespace platform::display {
 
 namespace {
-GpuList*& newest() {
-    static GpuList* list = nullptr;
-    return list;
+runtime::LiveInstances<GpuList>& lists() {
+    static runtime::LiveInstances<GpuList> live;
+    return live;
 }
 }  // namespace
 
@@ -21,9 +22,8 @@ GpuList::GpuList(RootFactory rootFactory, const Rect& viewport)
       viewport_(viewport),
       stage_(std::make_shared<Stage>(int(viewport.width), int(viewport.height))),
       juggler_(std::make_shared<Juggler>()),
-      touches_(*stage_),
-      previous_(newest()) {
-    newest() = this;
+      touches_(*stage_) {
+    lists().add(this);
     runtime::Loop& loop = runtime::Loop::require();
     using runtime::FramePhase;
     setupHook_ = loop.onFrame(FramePhase::Setup, [this](const runtime::FrameContext&) { setup(); });
@@ -43,11 +43,14 @@ GpuList::GpuList(RootFactory rootFactory, const Rect& viewport)
 }
 
 GpuList::~GpuList() {
-    if (newest() == this) newest() = previous_;
+    lists().remove(this);
+    // The overlay belongs to this list and leaves the classic stage with it.
+    if (classicOverlay_ && classicOverlay_->parent())
+        classicOverlay_->parent()->removeChild(*classicOverlay_);
 }
 
 GpuList* GpuList::current() {
-    return newest();
+    return lists().newest();
 }
 
 void GpuList::start() {

@@ -11,9 +11,10 @@
 // Draw (when there is a context and a root: the frame is cleared to the stage
 // colour and the stage is drawn; otherwise the runtime's clear stands).
 // While stopped, the juggler stands still and touches are dropped, but the
-// still picture is drawn. current() is the newest list alive. Under a runtime,
-// classicOverlay() is a classic sprite added as the classic stage's last child
-// when the list is made, so it covers the application and its splashes.
+// still picture is drawn. current() is the newest list alive, whatever order
+// lists die in. Under a runtime, classicOverlay() is a classic sprite added as
+// the classic stage's last child when the list is made, so it covers the
+// application and its splashes; it is removed when the list is destroyed.
 #include <functional>
 #include <memory>
 
@@ -80,7 +81,6 @@ private:
     std::shared_ptr<DisplayObject> root_;
     std::shared_ptr<vector::classic::Sprite> classicOverlay_;
     TouchProcessor touches_;
-    GpuList* previous_;
     bool started_ = false;
     bool everStarted_ = false;
     bool rootPending_ = false;

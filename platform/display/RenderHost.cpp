@@ -5,6 +5,7 @@
 #include "platform/display/GpuList.h"
 #include "platform/display/GpuSurface.h"
 #include "platform/display/RenderDevice.h"
+#include "platform/runtime/LiveInstances.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
 #include "platform/vector/classic/ClassicLayer.h"
@@ -13,9 +14,9 @@
 namespace platform::display {
 
 namespace {
-RenderHost*& newest() {
-    static RenderHost* host = nullptr;
-    return host;
+runtime::LiveInstances<RenderHost>& hosts() {
+    static runtime::LiveInstances<RenderHost> live;
+    return live;
 }
 
 TouchPhase phaseOf(runtime::PointerPhase phase) {
@@ -31,7 +32,7 @@ TouchPhase phaseOf(runtime::PointerPhase phase) {
 }
 }  // namespace
 
-RenderHost::RenderHost(runtime::Runtime& runtime) : runtime_(runtime), previous_(newest()) {
+RenderHost::RenderHost(runtime::Runtime& runtime) : runtime_(runtime) {
     runtime::Backend& backend = runtime.backend();
     if (SDL_Window* window = backend.window()) {
         device_ = RenderDevice::createForWindow(window);
@@ -65,11 +66,11 @@ RenderHost::RenderHost(runtime::Runtime& runtime) : runtime_(runtime), previous_
         SDL_SetRenderDrawColor(r, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
         SDL_RenderClear(r);
     });
-    newest() = this;
+    hosts().add(this);
 }
 
 RenderHost::~RenderHost() {
-    if (newest() == this) newest() = previous_;
+    hosts().remove(this);
     pointer_.reset();
     resets_.reset();
     clear_.reset();
@@ -78,7 +79,7 @@ RenderHost::~RenderHost() {
 }
 
 RenderHost* RenderHost::current() {
-    return newest();
+    return hosts().newest();
 }
 
 bool RenderHost::supportsBlend(BlendMode mode) const {

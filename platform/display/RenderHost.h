@@ -54,7 +54,6 @@ private:
     runtime::Subscription pointer_;
     runtime::Subscription resets_;
     runtime::Subscription clear_;
-    RenderHost* previous_;
 };
 
 }  // namespace platform::display

@@ -24,6 +24,7 @@ void Sprite::broadcastStage(DisplayObject& root, bool entering) {
     // of this very addition has already had its own "addedToStage".
     if (root.stage() && root.onStageSent_ != entering) {
         root.onStageSent_ = entering;
+        if (entering) ++root.stageStay_;
         root.dispatchEvent(Event(entering ? "addedToStage" : "removedFromStage"));
     }
     if (auto* s = dynamic_cast<Sprite*>(&root))
@@ -45,6 +46,9 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
         return;
     }
     child->removeFromParent();
+    // A listener of that removal may have put the child somewhere already;
+    // inserting it too would leave it in two containers.
+    if (child->parent_) throw std::logic_error("A child was added elsewhere while being removed");
     children_.insert(children_.begin() + std::min(index, numChildren()), child);
     child->parent_ = this;
     child->dispatchEvent(Event("added", {.bubbles = true}));

@@ -9,7 +9,9 @@
 // "removedFromStage" (pre-order, while still attached), then "removed"
 // (bubbles), then the detachment. A bad index throws
 // std::out_of_range("Invalid child index"); adding the container itself or
-// an ancestor throws std::invalid_argument.
+// an ancestor throws std::invalid_argument. When a listener of the removal
+// from the old container adds the child somewhere, that placement stands and
+// the addition throws std::logic_error, so a child never has two parents.
 //
 // clipRect (local coordinates) clips drawing and hits to its box on the
 // screen; nested clips intersect and the outer one is restored after.

@@ -106,7 +106,7 @@ void TextField::setBoxSize(double width, double height) {
 }
 
 const TextLayout& TextField::textLayout() {
-    if (dirty_ || fontGeneration_ != fontGeneration() || piecesLost()) relayout();
+    if (dirty_ || fontGeneration_ != fontGeneration()) relayout();
     return layout_;
 }
 
@@ -131,9 +131,9 @@ void TextField::relayout() {
     dirty_ = false;
     fontGeneration_ = fontGeneration();
     pieces_.clear();
+    rasterPixelSize_ = 0;
     bitmapFont_ = getBitmapFont(fontName_);
-    const TrueTypeFont* ttf = bitmapFont_ ? nullptr : &TrueTypeFont::fallback(bold_);
-    const Font& font = bitmapFont_ ? static_cast<const Font&>(*bitmapFont_) : *ttf;
+    const Font& font = bitmapFont_ ? static_cast<const Font&>(*bitmapFont_) : TrueTypeFont::fallback(bold_);
 
     TextLayoutOptions options{.width = boxWidth_,
                               .height = boxHeight_,
@@ -149,20 +149,33 @@ void TextField::relayout() {
             bitmapFont_->placeGlyphs(line.text, line.x, line.y, layout_.fontSize, quads);
         pieces_.reserve(quads.size());
         for (const auto& q : quads) pieces_.push_back({nullptr, q.texture, q.rect, false, false});
-        return;
     }
+}
+
+void TextField::rasterLines(double screenScale) {
+    pieces_.clear();
+    rasterPixelSize_ = TrueTypeFont::pixelSize(layout_.fontSize * screenScale);
+    const TrueTypeFont& ttf = TrueTypeFont::fallback(bold_);
     for (const TextLine& line : layout_.lines) {
-        auto bitmap = ttf->render(line.text, layout_.fontSize);
+        auto bitmap = ttf.render(line.text, layout_.fontSize * screenScale);
         if (!bitmap) continue;
         bool withDevice = deviceUsable();
-        auto texture = Texture::fromBitmap(*bitmap);
-        Rect rect{line.x, line.y, double(bitmap->width()), double(bitmap->height())};
+        // Pixels per local unit: the raster maps one to one onto the screen.
+        auto texture = Texture::fromBitmap(*bitmap, {.scale = screenScale});
+        Rect rect{line.x, line.y, texture->width(), texture->height()};
         pieces_.push_back({texture, texture.get(), rect, withDevice, texture->hasStorage()});
     }
 }
 
 void TextField::render(Painter& painter, double parentAlpha) {
     textLayout();
+    if (!bitmapFont_) {
+        const Matrix& m = painter.matrix();
+        const double screenScale = std::hypot(m.c, m.d);
+        if (!(screenScale > 0) || !std::isfinite(screenScale)) return;  // nothing shows
+        if (TrueTypeFont::pixelSize(layout_.fontSize * screenScale) != rasterPixelSize_ || piecesLost())
+            rasterLines(screenScale);
+    }
     double a = parentAlpha * alpha();
     for (const Piece& p : pieces_) painter.drawTexture(*p.texture, p.rect, color_, a);
 }

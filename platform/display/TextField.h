@@ -5,7 +5,9 @@
 // color. A name registered with registerBitmapFont draws with that bitmap
 // font; every other name, the default "Verdana" included, draws with the
 // TrueType fallback (DejaVu Sans, its bold face when bold is set), rendered
-// per line at the needed size and cached until the text changes. bold has no
+// per line at its size on the screen (the font size times the vertical scale
+// the field is drawn at, so text under a scaled parent stays sharp) and
+// cached until the text or that pixel size changes. bold has no
 // effect on bitmap fonts. Characters the font lacks are skipped and logged
 // once per font and character.
 //
@@ -92,6 +94,8 @@ private:
     };
     void invalidate() { dirty_ = true; }
     void relayout();
+    // Renders the TrueType lines for a vertical screen scale.
+    void rasterLines(double screenScale);
     bool piecesLost() const;
 
     std::string text_;
@@ -110,6 +114,7 @@ private:
     std::shared_ptr<BitmapFont> bitmapFont_;  // the font the layout used, kept alive with its glyphs
     TextLayout layout_;
     std::vector<Piece> pieces_;
+    int rasterPixelSize_ = 0;  // the TrueType lines' pixel size; 0: not rendered since the layout
 };
 
 }  // namespace platform::display

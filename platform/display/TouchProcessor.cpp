@@ -30,20 +30,24 @@ void TouchProcessor::process(double timestampSec) {
     for (const TouchInput& in : batch) {
         Point global{in.x, in.y};
         std::shared_ptr<Touch> touch;
+        std::uint64_t stay = 0;
         if (in.phase == TouchPhase::Began) {
             DisplayObject* hit = stage_.hitTest(global, true);
-            std::weak_ptr<DisplayObject> target = hit ? hit->weak_from_this() : stage_.weak_from_this();
-            touch = std::make_shared<Touch>(in.id, TouchPhase::Began, global, target, timestampSec);
-            touches_[in.id] = touch;
+            DisplayObject& target = hit ? *hit : stage_;
+            touch = std::make_shared<Touch>(in.id, TouchPhase::Began, global, target.weak_from_this(),
+                                            timestampSec);
+            stay = target.stageStay();
+            touches_[in.id] = {touch, stay};
         } else {
             auto it = touches_.find(in.id);
             if (it == touches_.end()) continue;
-            touch = it->second;
+            touch = it->second.touch;
+            stay = it->second.targetStay;
             if (in.phase == TouchPhase::Ended) touches_.erase(it);
             touch->update(in.phase, global, timestampSec);
         }
         auto target = touch->target();
-        if (!target || target->stage() != &stage_) {
+        if (!target || target->stage() != &stage_ || target->stageStay() != stay) {
             touches_.erase(in.id);
             continue;
         }

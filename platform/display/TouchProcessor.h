@@ -4,8 +4,10 @@
 // into one. At process(): "began" hit-tests the stage for touch (the target
 // is the hit object, or the stage itself); "moved" and "ended" go to the
 // object the touch began on wherever the finger is. Once that object has left
-// the stage, the touch's later phases are dropped (a pooled object reused for
-// something new never receives an old touch's end).
+// the stage, the touch's later phases are dropped, even when it is back on the
+// stage by then (a pooled object reused for something new never receives an
+// old touch's end).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,7 +42,11 @@ public:
 private:
     Stage& stage_;
     std::vector<TouchInput> queue_;
-    std::map<int, std::shared_ptr<Touch>> touches_;
+    struct Tracked {
+        std::shared_ptr<Touch> touch;
+        std::uint64_t targetStay;  // the target's stageStay() when the touch began
+    };
+    std::map<int, Tracked> touches_;
 };
 
 }  // namespace platform::display

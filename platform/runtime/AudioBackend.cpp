@@ -3,25 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/LiveInstances.h"
+
 namespace platform::runtime {
 
 namespace {
-AudioBackend*& newest() {
-    static AudioBackend* backend = nullptr;
-    return backend;
+LiveInstances<AudioBackend>& backends() {
+    static LiveInstances<AudioBackend> live;
+    return live;
 }
 }  // namespace
 
-AudioBackend::AudioBackend() : previous_(newest()) {
-    newest() = this;
+AudioBackend::AudioBackend() {
+    backends().add(this);
 }
 
 AudioBackend::~AudioBackend() {
-    if (newest() == this) newest() = previous_;
+    backends().remove(this);
 }
 
 AudioBackend* AudioBackend::current() {
-    return newest();
+    return backends().newest();
 }
 
 void AudioBackend::setMasterVolume(double volume) {

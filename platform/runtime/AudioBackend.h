@@ -61,7 +61,6 @@ protected:
 
 private:
     double masterVolume_ = 1;
-    AudioBackend* previous_;
     std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 

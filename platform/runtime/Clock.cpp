@@ -36,9 +36,11 @@ double RealClock::epochMillis() const {
 }
 
 CalendarDate Clock::utcDate(double epochMs) {
+    // Checked before the conversion: NaN or a huge number has no time_t.
+    if (!(std::fabs(epochMs) <= kMaxEpochMs)) return {};
     const auto seconds = static_cast<std::time_t>(std::floor(epochMs / 1000.0));
     std::tm tm{};
-    gmtime_r(&seconds, &tm);
+    if (!gmtime_r(&seconds, &tm)) return {};
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 

@@ -36,7 +36,10 @@ public:
     // Milliseconds since 1970-01-01 UTC.
     virtual double epochMillis() const = 0;
 
-    // The calendar date in UTC of an epoch time.
+    // The widest epoch time with a date: 100 million days either side of 1970.
+    static constexpr double kMaxEpochMs = 8.64e15;
+    // The calendar date in UTC of an epoch time; NaN or a time beyond
+    // kMaxEpochMs gives 1970-01-01.
     static CalendarDate utcDate(double epochMs);
     // A local calendar time (the process's time zone, through mktime) as epoch ms.
     static double localToEpoch(const CalendarTime& time);

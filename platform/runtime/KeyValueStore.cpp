@@ -145,10 +145,20 @@ bool KeyValueStore::flush() {
     if (int n = nullNonFinite(copy); n > 0)
         trace("[platform] store \"" + name_ + "\": " + std::to_string(n) +
               " non-finite number(s) written as null");
-    const auto text = copy.dump(1, '\t');
+    std::string text;
+    bool faithful = true;
+    try {
+        text = copy.dump(1, '\t');
+    } catch (const nlohmann::ordered_json::type_error&) {
+        // A key or string that is not valid UTF-8: everything else is still
+        // saved, with U+FFFD for the bad bytes, and the flush reports failure.
+        text = copy.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
+        faithful = false;
+        trace("[platform] store \"" + name_ + "\": text that is not valid UTF-8 written with U+FFFD");
+    }
     if (text.size() > kMaxFileBytes) return fail("would be over 16 MiB");
     const auto error = AtomicFile::write(file_, text);
-    if (error.empty()) return true;
+    if (error.empty()) return faithful;
     return fail(error);
 }
 

@@ -13,7 +13,9 @@
 // A flush never writes what the reader would refuse: data nested deeper than
 // kMaxDepth, or whose text would be over 16 MiB, is not saved (logged, false).
 // A leftover <name>.json.tmp is ignored. Non-finite numbers are written as
-// null (logged).
+// null (logged). A key or string that is not valid UTF-8 is written with
+// U+FFFD in place of its bad bytes (logged) and that flush returns false,
+// since the file no longer holds exactly what was stored; flush never throws.
 // Name and path segments must match [A-Za-z0-9_.-]{1,64} and not be "." or
 // "..", else std::invalid_argument("Store name") is thrown.
 //   auto store = KeyValueStore::open("brambletap2013");

@@ -8,12 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/LiveInstances.h"
 #include "platform/runtime/Trace.h"
 
 namespace platform::runtime {
 
 namespace {
-Loop* currentLoop = nullptr;
+LiveInstances<Loop>& loops() {
+    static LiveInstances<Loop> live;
+    return live;
+}
 
 std::int64_t intervalFor(double fps) {
     return std::llround(1e6 / fps);
@@ -43,25 +47,25 @@ const char* framePhaseName(FramePhase phase) {
 Loop::Loop(Clock& clock, bool rethrow)
     : clock_(clock),
       rethrow_(rethrow),
-      previous_(currentLoop),
       timers_(std::make_shared<TimerQueue>(clock)),
       intervalMicros_(intervalFor(frameRate_)),
       lastFrameMicros_(clock.nowMicros()),
       nextFrameMicros_(lastFrameMicros_ + intervalMicros_) {
-    currentLoop = this;
+    loops().add(this);
 }
 
 Loop::~Loop() {
-    if (currentLoop == this) currentLoop = previous_;
+    loops().remove(this);
 }
 
 Loop* Loop::current() {
-    return currentLoop;
+    return loops().newest();
 }
 
 Loop& Loop::require() {
-    if (!currentLoop) throw std::logic_error("No runtime loop");
-    return *currentLoop;
+    Loop* loop = loops().newest();
+    if (!loop) throw std::logic_error("No runtime loop");
+    return *loop;
 }
 
 void Loop::post(std::function<void()> task) {

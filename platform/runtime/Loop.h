@@ -128,7 +128,6 @@ private:
 
     Clock& clock_;
     bool rethrow_;
-    Loop* previous_;
     std::thread::id thread_ = std::this_thread::get_id();
     EventSource* source_ = nullptr;
     std::shared_ptr<TimerQueue> timers_;

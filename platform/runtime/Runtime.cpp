@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/LiveInstances.h"
 #include "platform/runtime/RealLoop.h"
 #include "platform/runtime/SdlWindowBackend.h"
 #include "platform/runtime/Trace.h"
@@ -15,8 +16,11 @@ namespace platform::runtime {
 using vector::classic::Broadcast;
 
 namespace {
-Runtime* currentRuntime = nullptr;
+LiveInstances<Runtime>& runtimes() {
+    static LiveInstances<Runtime> live;
+    return live;
 }
+}  // namespace
 
 Runtime::Runtime(std::unique_ptr<Backend> backend, std::unique_ptr<Loop> loop)
     : backend_(std::move(backend)),
@@ -25,8 +29,7 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, std::unique_ptr<Loop> loop)
       device_(Device::fromEnvironment(backend_->displayDpi(), backend_->screenSize().width,
                                       backend_->screenSize().height)),
       activation_(Activation::followFocusFromEnvironment()),
-      application_(std::make_unique<Application>(*loop_)),
-      previous_(currentRuntime) {
+      application_(std::make_unique<Application>(*loop_)) {
     const auto size = backend_->stageSize();
     stage_ = std::make_shared<vector::classic::Stage>(*loop_,
                                                       vector::classic::StageOptions{size.width, size.height});
@@ -35,11 +38,11 @@ Runtime::Runtime(std::unique_ptr<Backend> backend, std::unique_ptr<Loop> loop)
     enterFrame_ = loop_->onFrame(FramePhase::EnterFrame,
                                  [](const FrameContext&) { Broadcast::dispatch(Broadcast::ENTER_FRAME); });
     classic_ = std::make_unique<vector::classic::ClassicLayer>(*this);
-    currentRuntime = this;
+    runtimes().add(this);
 }
 
 Runtime::~Runtime() {
-    if (currentRuntime == this) currentRuntime = previous_;
+    runtimes().remove(this);
     loop_->setEventSource(nullptr);
     enterFrame_.reset();
     classic_.reset();
@@ -56,12 +59,13 @@ std::unique_ptr<Runtime> Runtime::createDesktop() {
 }
 
 Runtime& Runtime::current() {
-    if (!currentRuntime) throw std::logic_error("No runtime");
-    return *currentRuntime;
+    Runtime* runtime = runtimes().newest();
+    if (!runtime) throw std::logic_error("No runtime");
+    return *runtime;
 }
 
 Runtime* Runtime::currentOrNull() {
-    return currentRuntime;
+    return runtimes().newest();
 }
 
 void Runtime::start(const ApplicationFactory& factory) {

@@ -118,7 +118,6 @@ private:
     std::vector<BackendEvent> injected_;
     Subscription enterFrame_;
     std::unique_ptr<vector::classic::ClassicLayer> classic_;
-    Runtime* previous_;
 };
 
 }  // namespace platform::runtime

@@ -44,7 +44,7 @@ SdlMixerAudio::~SdlMixerAudio() {
         if (hooked == this) hooked = nullptr;
     }
     for (int ch = 0; ch < kChannels; ++ch)
-        if (slots_[ch].playing) Mix_HaltChannel(ch);
+        if (!slots_[ch].playing.empty()) Mix_HaltChannel(ch);
 }
 
 // SDL_mixer's audio thread (or Mix_HaltChannel's caller), with the audio locked.
@@ -52,7 +52,9 @@ void SdlMixerAudio::channelDone(int channel) {
     std::lock_guard lock(hookMutex);
     if (!hooked || channel < 0 || channel >= kChannels) return;
     SdlMixerAudio* self = hooked;
-    std::uint64_t generation = self->generations_[channel].load();
+    // Counted here, not read from the loop's side, which may already have
+    // started the channel's next playing.
+    const std::uint64_t generation = ++self->reported_[channel];
     std::weak_ptr<int> alive = self->alive_;
     self->loop_.post([self, alive, channel, generation] {
         if (alive.lock()) self->finished(channel, generation);
@@ -60,15 +62,20 @@ void SdlMixerAudio::channelDone(int channel) {
 }
 
 void SdlMixerAudio::finished(int channel, std::uint64_t generation) {
-    Slot& slot = slots_[channel];
-    if (!slot.playing || slot.generation != generation) return;  // stopped, or a report of an older playing
-    auto playing = std::move(slot.playing);
+    auto& playings = slots_[channel].playing;
+    auto it = playings.find(generation);
+    if (it == playings.end()) return;  // stopped
+    auto playing = std::move(it->second);
+    playings.erase(it);
     if (playing->onComplete) playing->onComplete();
 }
 
-bool SdlMixerAudio::valid(const ChannelHandle& h) const {
-    return h.channel >= 0 && h.channel < kChannels && slots_[h.channel].playing &&
-           slots_[h.channel].generation == h.generation;
+bool SdlMixerAudio::known(const ChannelHandle& h) const {
+    return h.channel >= 0 && h.channel < kChannels && slots_[h.channel].playing.count(h.generation) > 0;
+}
+
+bool SdlMixerAudio::current(const ChannelHandle& h) const {
+    return known(h) && slots_[h.channel].generation == h.generation;
 }
 
 std::optional<ChannelHandle> SdlMixerAudio::play(const Sound& sound, const SoundPlayOptions& options,
@@ -95,30 +102,32 @@ std::optional<ChannelHandle> SdlMixerAudio::play(const Sound& sound, const Sound
         toPlay = playing->tail.get();
     }
     Slot& slot = slots_[ch];
-    slot.generation = ++generations_[ch];
-    slot.playing = std::move(playing);
+    slot.playing[++slot.generation] = std::move(playing);
     if (Mix_PlayChannel(ch, toPlay, std::max(0, options.loops)) < 0) {
         trace(std::string("[platform] cannot play ") + sound.name() + ": " + Mix_GetError());
-        slot.playing.reset();
+        slot.playing.erase(slot.generation--);  // nothing started, so no report will come for it
         return std::nullopt;
     }
     return ChannelHandle{ch, slot.generation};
 }
 
 void SdlMixerAudio::setVolume(const ChannelHandle& channel, double volume) {
-    if (valid(channel)) Mix_Volume(channel.channel, mixVolume(volume));
+    if (current(channel)) Mix_Volume(channel.channel, mixVolume(volume));
 }
 
 void SdlMixerAudio::stop(const ChannelHandle& channel) {
-    if (!valid(channel)) return;
+    if (!known(channel)) return;
     // Forget the playing first, so the halt's report finds nothing to finish;
-    // its samples live until the channel has let go of them.
-    auto playing = std::move(slots_[channel.channel].playing);
-    Mix_HaltChannel(channel.channel);
+    // its samples live until the channel has let go of them. An older playing
+    // has left the channel already: halting would end the newer one.
+    auto& playings = slots_[channel.channel].playing;
+    auto playing = std::move(playings[channel.generation]);
+    playings.erase(channel.generation);
+    if (slots_[channel.channel].generation == channel.generation) Mix_HaltChannel(channel.channel);
 }
 
 bool SdlMixerAudio::isPlaying(const ChannelHandle& channel) const {
-    return valid(channel);
+    return known(channel);
 }
 
 void SdlMixerAudio::setMasterVolume(double volume) {

@@ -4,13 +4,18 @@
 // a start position plays from an offset into the decoded samples, again on
 // every repeat. SDL_mixer's audio thread only reports a finished channel: the
 // report is posted to the loop, which then finishes the matching playing.
+// SDL_mixer reports each playing of a channel exactly once and in order, so
+// the hook counts the reports per channel and the n-th report always belongs
+// to the n-th playing, even when the loop has already started the next one
+// on a channel freed a moment before its report.
 // The decoded samples stay alive while a channel plays them, whatever
 // happens to the Sound object.
 //
 // Made with the loop that receives its reports, and destroyed before it.
 // Only one is active at a time (SDL_mixer has one finished-channel hook).
 #include <array>
-#include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "platform/runtime/AudioBackend.h"
@@ -40,6 +45,9 @@ public:
 
     // The mixer's own volume of a channel number, 0 to 128 (for tests).
     static int mixerVolume(int channel);
+    // SDL_mixer's finished-channel hook; public so tests can call it at the
+    // moment the audio thread would.
+    static void channelDone(int channel);
 
 private:
     struct Playing {
@@ -48,16 +56,20 @@ private:
         std::shared_ptr<Mix_Chunk> tail;     // the part from the start position, when there is one
     };
     struct Slot {
-        std::uint64_t generation = 0;
-        std::unique_ptr<Playing> playing;
+        std::uint64_t generation = 0;  // playings started on the channel; the newest is the one it plays
+        // The playings not reported finished yet, by generation: the newest,
+        // and for a moment an older one whose report is still on its way.
+        std::map<std::uint64_t, std::unique_ptr<Playing>> playing;
     };
-    static void channelDone(int channel);
     void finished(int channel, std::uint64_t generation);
-    bool valid(const ChannelHandle& h) const;
+    // Not reported finished yet.
+    bool known(const ChannelHandle& h) const;
+    // Known and still the one its channel plays.
+    bool current(const ChannelHandle& h) const;
 
     Loop& loop_;
     std::array<Slot, kChannels> slots_;
-    std::array<std::atomic<std::uint64_t>, kChannels> generations_{};  // read by the audio thread
+    std::array<std::uint64_t, kChannels> reported_{};  // reports per channel; the hook's, under its lock
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

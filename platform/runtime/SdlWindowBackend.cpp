@@ -12,8 +12,14 @@
 
 namespace platform::runtime {
 
-PixelSize SdlWindowBackend::requestedWindowSize() {
-    const PixelSize fallback{576, 768};
+PixelSize SdlWindowBackend::portraitSizeWithin(PixelSize room) {
+    // 3k x 4k for the largest whole k that fits, so the ratio stays exact.
+    const int k = std::max(1, std::min({kDefaultWidth / 3, room.width / 3, room.height / 4}));
+    return {3 * k, 4 * k};
+}
+
+PixelSize SdlWindowBackend::requestedWindowSize(PixelSize room) {
+    const PixelSize fallback = portraitSizeWithin(room);
     const char* v = std::getenv("PLATFORM_WINDOW");
     if (!v || !*v) return fallback;
     int w = 0, h = 0;
@@ -34,21 +40,57 @@ std::int32_t SdlWindowBackend::keyCodeFor(SDL_Keycode key) {
     return 0;
 }
 
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// Starts SDL's video. Unless SDL_VIDEODRIVER names drivers, only those that
+// show a window are tried: SDL would otherwise fall back to its offscreen
+// driver and run unseen. Wayland is tried only in a Wayland session, so its
+// library prints nothing where there is none.
+bool startVideo() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool chosen = asked && *asked;
+    // Over SDL_VIDEODRIVER when that is set but empty, which SDL reads as unset.
+    if (!chosen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM",
+                                SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(kSubsystems) == 0;
+    if (!chosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return started;
+}
+}  // namespace
+
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        trace(std::string("[platform] SDL video could not start: ") + SDL_GetError());
+    if (!startVideo()) {
+        trace(std::string("[platform] no display to open the window on (") + SDL_GetError() +
+              "); run it in a desktop session, or set SDL_VIDEODRIVER=offscreen to run it unseen");
         return nullptr;
     }
-    const auto size = requestedWindowSize();
+    SDL_Rect usable{0, 0, kDefaultWidth, kDefaultHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kDefaultWidth, kDefaultHeight};
+    const PixelSize room{usable.w, usable.h};
+    const auto size = requestedWindowSize(room);
     SDL_Window* window =
         SDL_CreateWindow("Bramble Tap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!window) {
         trace(std::string("[platform] the window could not open: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
+    }
+    // The frame (title bar, borders) is known only once the window exists: the
+    // default size shrinks so that the window and its frame fit together.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (size == portraitSizeWithin(room) &&
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        const auto framed = portraitSizeWithin({room.width - left - right, room.height - top - bottom});
+        if (!(framed == size)) {
+            SDL_SetWindowSize(window, framed.width, framed.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
     }
     return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, SDL_RegisterEvents(1)));
 }
@@ -58,7 +100,7 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, std::uint32_t wakeEvent)
 
 SdlWindowBackend::~SdlWindowBackend() {
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 PixelSize SdlWindowBackend::stageSize() const {

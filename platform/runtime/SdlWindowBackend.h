@@ -1,7 +1,11 @@
 #pragma once
 // The play back end: one SDL window, portrait and not resizable (the GPU list
-// keeps its first viewport), 576 x 768 by default, PLATFORM_WINDOW=WxH to
-// override. It translates SDL events:
+// keeps its first viewport). By default it is the largest 3:4 size, at most
+// 576 x 768, that fits with its frame in the display's usable area (the
+// screen less panels and docks); PLATFORM_WINDOW=WxH overrides it. It needs a
+// display: SDL's drivers that show nothing (offscreen, dummy) are used only
+// when SDL_VIDEODRIVER names them, and without a window system create() logs
+// one line and fails. It translates SDL events:
 //   left mouse button -> pointer 0; fingers -> pointers 1, 2, ... (in stage
 //   pixels, scaled from window points to the drawable size);
 //   key down (no repeats) -> key codes (see KeyboardEvent.h);
@@ -21,12 +25,17 @@ namespace platform::runtime {
 
 class SdlWindowBackend : public Backend {
 public:
-    // Null (logged) when SDL's video or the window cannot start.
+    // Null (logged) when SDL's video or the window cannot start, or when
+    // there is no display.
     static std::unique_ptr<SdlWindowBackend> create();
     ~SdlWindowBackend() override;
 
-    // The window size from PLATFORM_WINDOW ("WxH"), else 576 x 768.
-    static PixelSize requestedWindowSize();
+    // The window size from PLATFORM_WINDOW ("WxH"), else the default size
+    // within room (the usable area less the window's frame).
+    static PixelSize requestedWindowSize(PixelSize room = {kDefaultWidth, kDefaultHeight});
+    // The largest 3:4 portrait size, at most 576 x 768 and at least 3 x 4, within room.
+    static PixelSize portraitSizeWithin(PixelSize room);
+    static constexpr int kDefaultWidth = 576, kDefaultHeight = 768;
     // The runtime key code of an SDL key.
     static std::int32_t keyCodeFor(SDL_Keycode key);
 

@@ -14,8 +14,7 @@ std::uint64_t armTimeout(TimerQueue& queue, std::function<void()> fn, double del
         trace("[platform] timeout delay is NaN, using 0 ms");
         delayMs = 0;
     }
-    const auto delayMicros = delayMs > 0 ? std::llround(std::min(delayMs, 1e15) * 1000.0) : 0;
-    return queue.arm(queue.clock().nowMicros() + delayMicros, std::move(fn));
+    return queue.arm(queue.clock().nowMicros() + delayMicros(delayMs), std::move(fn));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/Loop.h"
+#include "platform/runtime/TimerQueue.h"
 
 namespace platform::runtime {
 
@@ -23,7 +24,7 @@ Timer::~Timer() {
 }
 
 std::int64_t Timer::delayMicros() const {
-    return std::llround(std::max(delayMs_, 1.0) * 1000.0);
+    return runtime::delayMicros(std::max(delayMs_, 1.0));
 }
 
 void Timer::start() {

@@ -15,8 +15,10 @@
 // "timerComplete"), but the timer stays consistent: re-armed while counts
 // remain, idle once its last tick has run. A late tick fires once; the next is due at the
 // previous due time + delay if that is still ahead, else at now + delay (no
-// catch-up). A delay in [0, 1) counts as 1 ms; a negative or non-finite one
-// throws std::invalid_argument("Timer delay"). Destroying a timer disarms it.
+// catch-up). A delay in [0, 1) counts as 1 ms, and one beyond 1e15 ms (about
+// 31 700 years) as 1e15 ms, so a huge delay never ticks; a negative or
+// non-finite one throws std::invalid_argument("Timer delay"). Destroying a
+// timer disarms it.
 // start() without a loop throws std::logic_error("No runtime loop").
 //   auto t = std::make_shared<Timer>(10, 2147483647);
 //   auto id = t->addEventListener(Timer::TIMER, [](Event&) { step(); });

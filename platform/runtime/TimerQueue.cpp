@@ -1,8 +1,15 @@
 #include "platform/runtime/TimerQueue.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform::runtime {
+
+std::int64_t delayMicros(double delayMs) {
+    if (!(delayMs > 0)) return 0;
+    return std::llround(std::min(delayMs, kMaxDelayMs) * 1000.0);
+}
 
 namespace {
 std::uint64_t nextSeq = 1;

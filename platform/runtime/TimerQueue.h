@@ -15,6 +15,13 @@ namespace platform::runtime {
 
 class Clock;
 
+// The longest delay the queue takes, about 31 700 years: a longer one (a huge
+// or infinite number) is clamped to it, so it means "not within any run" and
+// its due time stays far inside the clock's range.
+inline constexpr double kMaxDelayMs = 1e15;
+// delayMs in whole microseconds, clamped to [0, kMaxDelayMs]; NaN gives 0.
+std::int64_t delayMicros(double delayMs);
+
 class TimerQueue {
 public:
     struct Key {

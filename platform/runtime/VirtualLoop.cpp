@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/runtime/LiveInstances.h"
+
 namespace platform::runtime {
 
 namespace {
@@ -13,15 +15,22 @@ std::int64_t spanMicros(double ms) {
     if (!(ms >= 0) || !std::isfinite(ms)) throw std::invalid_argument("Advance span");
     return std::llround(ms * 1000.0);
 }
+LiveInstances<VirtualLoop>& virtualLoops() {
+    static LiveInstances<VirtualLoop> live;
+    return live;
+}
 }  // namespace
 
-VirtualLoop::VirtualLoop() : Loop(virtualClock_, true), previousClock_(&Clock::current()) {
+VirtualLoop::VirtualLoop() : Loop(virtualClock_, true) {
+    virtualLoops().add(this);
     Clock::install(&virtualClock_);
 }
 
 VirtualLoop::~VirtualLoop() {
-    if (&Clock::current() == &virtualClock_)
-        Clock::install(previousClock_ == &Clock::real() ? nullptr : previousClock_);
+    // The newest virtual loop still alive keeps the time; none left, real time.
+    virtualLoops().remove(this);
+    VirtualLoop* newest = virtualLoops().newest();
+    Clock::install(newest ? &newest->virtualClock_ : nullptr);
 }
 
 void VirtualLoop::advance(double ms) {

@@ -47,7 +47,6 @@ protected:
 
 private:
     void advanceUntil(std::int64_t endMicros, bool stopAfterAFrame);
-    Clock* previousClock_;
 };
 
 }  // namespace platform::runtime

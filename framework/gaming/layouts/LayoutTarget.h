@@ -32,8 +32,10 @@ public:
 
     void setX(double v) { set(_x, _xChanged, v); }
     void setY(double v) { set(_y, _yChanged, v); }
-    void setWidth(double v) { set(_width, _widthChanged, v); }
-    void setHeight(double v) { set(_height, _heightChanged, v); }
+    // Sizes never go below 0 (a margin wider than half the parent gives 0,
+    // not a mirrored element); NaN stays NaN.
+    void setWidth(double v) { set(_width, _widthChanged, v < 0 ? 0 : v); }
+    void setHeight(double v) { set(_height, _heightChanged, v < 0 ? 0 : v); }
     void setPivotX(double v) { set(_pivotX, _pivotXChanged, v); }
     void setPivotY(double v) { set(_pivotY, _pivotYChanged, v); }
 

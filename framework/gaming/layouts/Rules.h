@@ -24,8 +24,9 @@
 //
 // P.X and P.Y convert the value as a position, P.W and P.H as a floored size
 // (see BasicLayoutContext). $hRatio and $fit leave the size unchanged when the
-// working width or height they divide by is 0. A NaN value reaches the
-// element as NaN and leaves that value unchanged.
+// working width or height they divide by is 0. A size that would come out
+// negative (a margin wider than half the parent, a negative value) is 0. A NaN
+// value reaches the element as NaN and leaves that value unchanged.
 #include <memory>
 #include <string_view>
 

@@ -40,6 +40,11 @@ void Sprite::checkAddable(const std::shared_ptr<DisplayObject>& child) const {
         throw std::invalid_argument("A container cannot be added to itself or its descendants");
 }
 
+Sprite::~Sprite() {
+    // Children that outlive this sprite are left parentless, never dangling.
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 std::shared_ptr<DisplayObject> Sprite::addChild(std::shared_ptr<DisplayObject> child) {
     checkAddable(child);
     const int top = child->parent_ == this ? numChildren() - 1 : numChildren();
@@ -57,7 +62,9 @@ std::shared_ptr<DisplayObject> Sprite::addChildAt(std::shared_ptr<DisplayObject>
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("Invalid child index");
     if (child->parent_) child->parent_->removeChild(*child);
-    // A listener of the removal may have changed this sprite's children.
+    // A listener of the removal may have changed this sprite's children, or
+    // put the child somewhere already: inserting it too would leave it in two.
+    if (child->parent_) throw std::logic_error("A child was added elsewhere while being removed");
     index = std::min(index, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;

@@ -13,6 +13,9 @@
 // std::invalid_argument; an index out of range throws
 // std::out_of_range("Invalid child index"); removing or asking the index of an
 // object that is not a child throws std::invalid_argument("Not a child").
+// When a listener of the removal from the old container adds the child
+// somewhere, that placement stands and the addition throws std::logic_error,
+// so a child never has two parents.
 // graphics() holds filled rectangles drawn beneath the children; they are the
 // sprite's own content (its bounds and its hit area).
 #include <memory>
@@ -26,6 +29,7 @@ namespace platform::vector::classic {
 class Sprite : public DisplayObject {
 public:
     Sprite() = default;
+    ~Sprite() override;
 
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     // index in [0, numChildren()], or [0, numChildren() - 1] for a child that moves.

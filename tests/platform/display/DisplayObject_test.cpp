@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
@@ -153,7 +154,8 @@ TEST(Sprite, AChildAddedDuringItsParentsAdditionHearsAddedToStageOnceOnTheGpuLis
     std::vector<std::string> log;
     for (auto* o : {static_cast<DisplayObject*>(early.get()), static_cast<DisplayObject*>(late.get())})
         for (const char* type : {"addedToStage", "removedFromStage"})
-            (void)o->addEventListener(type, [&log, o](Event& e) { log.push_back(o->name() + ":" + e.type()); });
+            (void)o->addEventListener(type,
+                                      [&log, o](Event& e) { log.push_back(o->name() + ":" + e.type()); });
     (void)root->addEventListener("added", [&](Event& e) {
         if (e.target() == root.get()) root->addChild(early);
     });
@@ -185,6 +187,20 @@ TEST(Sprite, MovingBetweenContainersFiresBothPairsAndCyclesAreRefused) {
     EXPECT_TRUE(a->contains(q.get()));
     EXPECT_TRUE(a->contains(a.get()));
     EXPECT_FALSE(b->contains(a.get()));
+}
+
+TEST(Sprite, AChildPutElsewhereDuringItsRemovalForAnAdditionStaysInOneParent) {
+    auto from = std::make_shared<Sprite>(), elsewhere = std::make_shared<Sprite>();
+    auto to = std::make_shared<Sprite>();
+    auto q = quad(1, 1);
+    from->addChild(q);
+    bool once = false;
+    (void)q->addEventListener("removed", [&](Event&) {
+        if (!std::exchange(once, true)) elsewhere->addChild(q);
+    });
+    EXPECT_THROW(to->addChildAt(q, 0), std::logic_error);
+    EXPECT_EQ(q->parent(), elsewhere.get());
+    EXPECT_EQ(from->numChildren() + elsewhere->numChildren() + to->numChildren(), 1);
 }
 
 TEST(Sprite, BadIndicesThrow) {

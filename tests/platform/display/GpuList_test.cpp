@@ -5,7 +5,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/vector/classic/Stage.h"
 #include "support/GpuHarness.h"
+#include "support/HeadlessRuntime.h"
 #include "support/Screenshot.h"
 
 using namespace platform::display;
@@ -35,6 +37,22 @@ TEST(GpuList, TheRootIsCreatedOnTheFirstFrameAfterStartAfterTheContext) {
     gpu.list().start();
     gpu.frame();
     EXPECT_EQ(order.size(), 3u);
+}
+
+TEST(GpuList, CurrentIsTheNewestListAliveAndADestroyedListTakesItsOverlayAlong) {
+    support::HeadlessRuntime rt;
+    auto& classicStage = rt.stage();
+    const int before = classicStage.numChildren();
+    auto older = std::make_unique<GpuList>(nullptr, Rect{0, 0, 16, 16});
+    auto newer = std::make_unique<GpuList>(nullptr, Rect{0, 0, 16, 16});
+    EXPECT_EQ(classicStage.numChildren(), before + 2);
+    older.reset();  // out of creation order
+    EXPECT_EQ(GpuList::current(), newer.get());
+    ASSERT_EQ(classicStage.numChildren(), before + 1);
+    EXPECT_EQ(classicStage.getChildAt(before), newer->classicOverlay());
+    newer.reset();
+    EXPECT_EQ(GpuList::current(), nullptr);
+    EXPECT_EQ(classicStage.numChildren(), before);
 }
 
 TEST(GpuList, TheMainJugglerAdvancesByFrameTimeOnlyWhileStarted) {

@@ -28,10 +28,14 @@ inline const char* kDescriptor = R"(<?xml version="1.0"?>
 </font>)";
 
 // The page: the glyph rectangles white and opaque, the rest transparent.
+inline std::unique_ptr<platform::vector::Bitmap> pageBitmap(double scale = 1) {
+    auto b = std::make_unique<platform::vector::Bitmap>(
+        platform::vector::BitmapOptions{.width = 64 * scale, .height = 16 * scale});
+    for (int i = 0; i < 5; ++i) b->fillRect({i * 10 * scale, 0, 8 * scale, 10 * scale}, 0xFFFFFFFF);
+    return b;
+}
 inline std::shared_ptr<platform::display::Texture> page(double scale = 1) {
-    platform::vector::Bitmap b({.width = 64 * scale, .height = 16 * scale});
-    for (int i = 0; i < 5; ++i) b.fillRect({i * 10 * scale, 0, 8 * scale, 10 * scale}, 0xFFFFFFFF);
-    return platform::display::Texture::fromBitmap(b, {.scale = scale});
+    return platform::display::Texture::fromBitmap(*pageBitmap(scale), {.scale = scale});
 }
 
 inline std::shared_ptr<platform::display::BitmapFont> make(double scale = 1) {

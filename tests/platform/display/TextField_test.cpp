@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "TestFont.h"
 #include "platform/display/Painter.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TrueTypeFont.h"
 #include "support/HeadlessDisplay.h"
 #include "support/LogCapture.h"
@@ -32,6 +37,26 @@ int inked(support::HeadlessDisplay& screen) {
     for (int y = 0; y < shot->height(); ++y)
         for (int x = 0; x < shot->width(); ++x) n += shot->pixel(x, y) != 0xFFFFFFFF;
     return n;
+}
+
+// The drawn pixels cropped to the box around the ink.
+struct Ink {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+Ink inkOf(support::HeadlessDisplay& screen, DisplayObject& object) {
+    draw(screen, object);
+    auto shot = screen.pixels();
+    int x0 = shot->width(), y0 = shot->height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = 0; x < shot->width(); ++x)
+            if (shot->pixel(x, y) != 0xFFFFFFFF) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    Ink ink{std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1), {}};
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) ink.pixels.push_back(shot->pixel(x, y));
+    return ink;
 }
 }  // namespace
 
@@ -130,6 +155,29 @@ TEST(TextField, DrawsUnregisteredNamesWithTheTrueTypeFallbackIncludingCyrillic) 
         EXPECT_GT(inked(screen), 100);
     }
     EXPECT_TRUE(log.lines().empty()) << log.text();
+}
+
+TEST(TextField, TrueTypeTextUnderAScaledParentIsRenderedAtItsSizeOnTheScreen) {
+    // 16-point text drawn three times as large looks like 48-point text, not
+    // like a 16-pixel raster stretched, and follows when the scale changes.
+    support::HeadlessDisplay screen(240, 120);
+    auto parent = std::make_shared<Sprite>();
+    auto field = std::make_shared<TextField>(
+        TextFieldOptions{.width = 60, .height = 30, .text = "Hag", .fontSize = 16});
+    parent->addChild(field);
+    for (double scale : {3.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        parent->setScaleX(scale);
+        parent->setScaleY(scale);
+        const Ink scaled = inkOf(screen, *parent);
+        TextField reference(
+            {.width = 60 * scale, .height = 30 * scale, .text = "Hag", .fontSize = 16 * scale});
+        const Ink expected = inkOf(screen, reference);
+        ASSERT_GT(expected.width, 0);
+        EXPECT_EQ(scaled.width, expected.width);
+        EXPECT_EQ(scaled.height, expected.height);
+        EXPECT_EQ(scaled.pixels, expected.pixels);
+    }
 }
 
 TEST(TextField, AMissingFallbackFontIsLoggedAndDrawsNothing) {

@@ -4,9 +4,11 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/events/ScopedListener.h"
 #include "support/GpuHarness.h"
 
 using namespace platform::display;
+using platform::events::ScopedListener;
 
 namespace {
 struct Scene {
@@ -117,6 +119,48 @@ TEST(Touch, LaterPhasesAreDroppedOnceTheTargetLeftTheStage) {
     s.gpu.frame();
     EXPECT_EQ(s.log.size(), 3u);
     EXPECT_FALSE(s.gpu.list().ownsTouch(0));
+}
+
+TEST(Touch, ARecycledTargetNeverHearsATouchThatBeganOnItsPreviousStay) {
+    // A box tapped, given back to its pool and reused: taken off the stage and
+    // put back before the touch ends, in a later frame or within the frame.
+    struct Case {
+        const char* name;
+        bool withinTheFrame;
+    };
+    for (const Case& c :
+         {Case{"put back in a later frame", false}, Case{"put back by the began listener", true}}) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        auto recycle = [&s] {
+            s.group->removeChild(s.button.get());
+            s.group->addChild(s.button);
+        };
+        ScopedListener onBegan;
+        if (c.withinTheFrame)
+            onBegan = ScopedListener(*s.button, s.button->addEventListener("touch", [&](Event& e) {
+                if (e.as<TouchEvent>().touches().at(0)->phase() == TouchPhase::Began) recycle();
+            }));
+        s.gpu.touch(0, TouchPhase::Began, 15, 15);
+        if (!c.withinTheFrame) {
+            s.gpu.frame();
+            recycle();
+        }
+        s.gpu.touch(0, TouchPhase::Moved, 16, 16);
+        s.gpu.touch(0, TouchPhase::Ended, 16, 16);
+        s.gpu.frame();
+        EXPECT_EQ(s.log, (std::vector<std::string>{"button:began", "group:began", "stage:began"}));
+        EXPECT_FALSE(s.gpu.list().ownsTouch(0));
+
+        s.log.clear();  // a new touch on the reused box is its own
+        onBegan.reset();
+        s.gpu.touch(0, TouchPhase::Began, 15, 15);
+        s.gpu.frame();
+        s.gpu.touch(0, TouchPhase::Ended, 15, 15);
+        s.gpu.frame();
+        EXPECT_EQ(s.log.front(), "button:began");
+        EXPECT_EQ(s.log.back(), "stage:ended");
+    }
 }
 
 TEST(Touch, NothingIsQueuedWhileTheListIsStopped) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/runtime/VirtualLoop.h"
 
 using namespace platform::runtime;
@@ -32,6 +35,12 @@ TEST(Clock, ConvertsBetweenEpochAndCalendarTimes) {
         {1'700'000'000'000.0, {2023, 11, 14}},
         {951'782'400'000.0, {2000, 2, 29}},
         {-1, {1969, 12, 31}},
+        {8.64e15, {275760, 9, 13}},  // the last time with a date
+        // Beyond any calendar: the epoch's date, never a cast of NaN or of a
+        // number too big for time_t.
+        {std::nan(""), {1970, 1, 1}},
+        {1e300, {1970, 1, 1}},
+        {-std::numeric_limits<double>::infinity(), {1970, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.epochMs);

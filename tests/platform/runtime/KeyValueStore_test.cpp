@@ -185,6 +185,22 @@ TEST(KeyValueStore, NonFiniteNumbersAreWrittenAsNull) {
     EXPECT_TRUE(again->data()["deep"]["inf"].is_null());
 }
 
+TEST(KeyValueStore, TextThatIsNotUtf8FailsTheFlushButTheRestIsSaved) {
+    support::HeadlessRuntime rt;
+    support::LogCapture log;
+    auto store = KeyValueStore::open("model");
+    store->data()["score"] = 12;
+    store->data()["name"] = "Bo\xFF";
+    store->data()["deep"] = {{"key\xC3", true}};
+    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(log.contains("not valid UTF-8"));
+    KeyValueStore::resetForTests();
+    auto again = KeyValueStore::open("model");
+    EXPECT_EQ(again->data()["score"], 12);
+    EXPECT_EQ(again->data()["name"], "Bo\uFFFD");
+    EXPECT_EQ(again->data()["deep"]["key\uFFFD"], true);
+}
+
 TEST(KeyValueStore, RefusesNamesThatCouldLeaveTheStoreFolder) {
     support::HeadlessRuntime rt;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "x\ny", "name with space", "ü",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -210,6 +211,23 @@ TEST(Loop, ExitEndsTheLoopAfterTheCurrentUnit) {
     EXPECT_EQ(loop.run(), 0);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_TRUE(loop.exiting());
+}
+
+TEST(Loop, CurrentIsTheNewestLoopAliveWhateverOrderLoopsDieIn) {
+    for (bool oldestFirst : {true, false}) {
+        SCOPED_TRACE(oldestFirst ? "the oldest dies first" : "the newest dies first");
+        auto older = std::make_unique<VirtualLoop>();
+        auto newer = std::make_unique<VirtualLoop>();
+        EXPECT_EQ(Loop::current(), newer.get());
+        VirtualLoop* survivor = oldestFirst ? newer.get() : older.get();
+        (oldestFirst ? older : newer).reset();
+        EXPECT_EQ(Loop::current(), survivor);
+        EXPECT_EQ(&Clock::current(), &survivor->virtualClock());
+        older.reset();
+        newer.reset();
+        EXPECT_EQ(Loop::current(), nullptr);
+        EXPECT_EQ(&Clock::current(), &Clock::real());
+    }
 }
 
 TEST(Loop, RequireWithoutALoopIsAProgrammingError) {

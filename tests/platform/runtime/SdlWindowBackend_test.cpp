@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
 
 #include "platform/runtime/KeyboardEvent.h"
@@ -34,11 +35,55 @@ TEST(SdlWindowBackend, TheWindowIsPortraitByDefaultAndItsSizeCanBeOverridden) {
                    Case{"0x10", 576, 768}, Case{"100x200junk", 576, 768}}) {
         SCOPED_TRACE(c.env ? c.env : "unset");
         support::ScopedEnv env("PLATFORM_WINDOW", c.env);
-        const auto size = SdlWindowBackend::requestedWindowSize();
+        const auto size = SdlWindowBackend::requestedWindowSize({1920, 1050});
         EXPECT_EQ(size.width, c.width);
         EXPECT_EQ(size.height, c.height);
     }
     EXPECT_TRUE(log.contains("ignoring PLATFORM_WINDOW '360x'"));
+    support::ScopedEnv env("PLATFORM_WINDOW", "360x640");
+    EXPECT_EQ(SdlWindowBackend::requestedWindowSize({300, 300}), (PixelSize{360, 640}))
+        << "asked for, it may not fit";
+}
+
+TEST(SdlWindowBackend, TheDefaultWindowIsTheLargestThreeByFourSizeThatFits) {
+    struct Case {
+        const char* name;
+        PixelSize room, size;
+    };
+    const Case cases[] = {
+        {"a large screen: the full size", {1920, 1050}, {576, 768}},
+        {"exactly the full size", {576, 768}, {576, 768}},
+        {"a 1366 x 768 laptop less its panel", {1366, 740}, {555, 740}},
+        {"a 600 px tall screen", {1024, 572}, {429, 572}},
+        {"a narrow room", {300, 1000}, {300, 400}},
+        {"a room smaller than any window", {2, 2}, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelSize size = SdlWindowBackend::portraitSizeWithin(c.room);
+        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(size.width * 4, size.height * 3);
+    }
+}
+
+TEST(SdlWindowBackend, RefusesToRunUnseenUnlessAskedTo) {
+    // Without a window system SDL would fall back to a driver that shows
+    // nothing; asked for by name, that driver is fine.
+    support::ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* unasked : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(unasked ? "SDL_VIDEODRIVER empty" : "SDL_VIDEODRIVER unset");
+        support::LogCapture log;
+        support::ScopedEnv driver("SDL_VIDEODRIVER", unasked);
+        auto backend = SdlWindowBackend::create();
+        const std::string started = backend ? SDL_GetCurrentVideoDriver() : "";
+        if (backend && started != "offscreen" && started != "dummy")
+            GTEST_SKIP() << "a real video driver started without a display: " << started;
+        EXPECT_EQ(backend, nullptr) << "it would run unseen on the " << started << " driver";
+        EXPECT_EQ(log.lines().size(), 1u) << log.text();
+        EXPECT_TRUE(log.contains("no display to open the window on")) << log.text();
+    }
+    support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    EXPECT_NE(SdlWindowBackend::create(), nullptr);
 }
 
 TEST(SdlWindowBackend, TranslatesSdlEventsOnTheDummyDriver) {

@@ -201,6 +201,27 @@ TEST(Timer, RefusesABadDelayAndIsSafeToDestroyAnywhere) {
     EXPECT_EQ(ticks, 1);
 }
 
+TEST(Timer, AHugeDelayNeverTicksWithinARun) {
+    VirtualLoop loop;
+    int ticks = 0;
+    for (double huge : {1e16, 1e20, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(huge);
+        auto timer = std::make_shared<Timer>(huge);
+        (void)timer->addEventListener(Timer::TIMER, [&](Event&) { ++ticks; });
+        timer->start();
+        auto moved = std::make_shared<Timer>(10);
+        (void)moved->addEventListener(Timer::TIMER, [&](Event&) { ++ticks; });
+        moved->start();
+        moved->setDelay(huge);  // while running: the next tick moves out of reach
+        bool timedOut = false;
+        Timeout timeout([&] { timedOut = true; }, huge);
+        loop.advance(100'000);
+        EXPECT_EQ(ticks, 0);
+        EXPECT_FALSE(timedOut);
+        EXPECT_TRUE(timer->running());
+    }
+}
+
 TEST(Timer, AThrowingTickHandlerLeavesTheTimerTickingOrIdleNeverStuck) {
     VirtualLoop loop;
     loop.setRethrow(false);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../GamingRuntime.h"
+#include "framework/gaming/GamingRuntime.h"
 #include "framework/gaming/async/callAsync.h"
 #include "framework/gaming/events/SystemEvent.h"
 #include "framework/gaming/model/Model.h"

@@ -125,6 +125,28 @@ const Case cases[] = {
      {0, 0, 400, 0, 0, 0},
      [] { return Layouts{$fit(0)}; },
      {0, 0, 400, 0, 0, 0}},
+    {"fit with a margin wider than half the parent gives no size, never a negative one",
+     337,
+     337,
+     {0, 0, 400, 300, 0, 0},
+     [] { return Layouts{$fit(200)}; },
+     {0, 0, 0, 0, 0, 0}},
+    {"negative width and height values give 0",
+     640,
+     960,
+     {0, 0, 10, 10, 0, 0},
+     [] {
+         return Layouts{$width(-10), $height(-0.5)->pct()};
+     },
+     {0, 0, 0, 0, 0, 0}},
+    {"right stretching past the left edge gives 0",
+     640,
+     960,
+     {0, 0, 10, 10, 0, 0},
+     [] {
+         return Layouts{$left(600), $right(100)};
+     },
+     {600, 0, 0, 10, 0, 0}},
     {"NaN values leave what they would set",
      640,
      960,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../GamingRuntime.h"
+#include "framework/gaming/GamingRuntime.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "support/LogCapture.h"
 

@@ -148,3 +148,15 @@ TEST(Sprite, AListenerThatTakesTheChildAwayDuringRemovalIsRespected) {
     EXPECT_EQ(a->numChildren(), 0);
     EXPECT_EQ(b->numChildren(), 1);
 }
+
+TEST(Sprite, AnAdditionWhoseRemovalListenerPutTheChildElsewhereLeavesItThere) {
+    auto from = named("from"), elsewhere = named("elsewhere"), to = named("to"), child = named("child");
+    from->addChild(child);
+    bool once = false;
+    (void)child->addEventListener("removed", [&](Event&) {
+        if (!std::exchange(once, true)) elsewhere->addChild(child);
+    });
+    EXPECT_THROW(to->addChild(child), std::logic_error);
+    EXPECT_EQ(child->parent(), elsewhere.get());
+    EXPECT_EQ(from->numChildren() + elsewhere->numChildren() + to->numChildren(), 1);
+}

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LayoutTestSupport.h"
+#include "framework/gaming/layouts/LayoutTestSupport.h"
 
 namespace corvath::gaming::layouts::test {
 namespace {
