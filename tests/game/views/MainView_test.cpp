@@ -17,6 +17,7 @@
 #include "game/views/CreditsView.h"
 #include "game/views/LoadingView.h"
 #include "game/views/MenuView.h"
+#include "game/views/RoomsView.h"
 #include "game/views/SettingsView.h"
 #include "game/views/dialogs/ExitPopupView.h"
 #include "platform/display/GpuSurface.h"
@@ -274,6 +275,31 @@ TEST(MainView, TheBackKeyOnTheMenuOpensTheExitPopUpAndAgainClosesIt) {
     EXPECT_EQ(w.popUp(), "");
     EXPECT_EQ(exit->stage(), nullptr);
     EXPECT_EQ(w.current(), "menu");
+}
+
+TEST(MainView, PlayLeadsToTheRoomListBehindTheLoadingViewAndTheBackKeyLeadsHome) {
+    ScreenWorld w;
+    w.advance(3000);  // the menu music has started
+    const int plays = w.menuMusicPlays();
+    auto menuTextures = TextureBundle::get<textures::MenuTextures>();
+    w.tap(*ScreenWorld::button(*w.view<MenuView>("menu"), menuTextures->playUpButton()));
+    EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("rooms")), "through loading");
+    auto loading = ScreenWorld::find<TextField>(*w.shown<LoadingView>().front());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->textLocalized(), "Loading.");
+    w.settle();
+    EXPECT_EQ(w.current(), "rooms");
+    EXPECT_NE(w.view<RoomsView>("rooms")->stage(), nullptr);
+    EXPECT_FALSE(menuTextures->gameName()->hasStorage());
+
+    w.back();
+    EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("menu")), "through loading");
+    w.settle();
+    EXPECT_EQ(w.current(), "menu");
+    EXPECT_TRUE(menuTextures->gameName()->hasStorage());
+    w.advance(3000);
+    EXPECT_EQ(w.menuMusicPlays(), plays) << "the music plays on through the screens around the menu";
+    EXPECT_TRUE(w.menuMusicSounding());
 }
 
 // How many pixels of the stage, one in four on each axis, are not black.
