@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ScreenWorld.h"
+#include "framework/core/Emberlith.h"
+#include "framework/core/audio/AudioMixer.h"
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/locale/LocaleManager.h"
@@ -344,55 +346,79 @@ TEST(MainView, CoversTheScreenWhileItsAssetsLoadAgainAfterAReturnOrAContextLoss)
 }
 
 TEST(MainView, WalksFromTheMenuThroughSettingsAndCreditsAndKeepsTheChoicesAfterAnExit) {
-    ScreenWorld w;
+    std::string storage;
+    {
+        ScreenWorld w;
+        storage = w.rt().storageDir();
+        auto menuTextures = TextureBundle::get<textures::MenuTextures>();
+        auto common = TextureBundle::get<textures::CommonTextures>();
+        auto tapAndSettle = [&](const std::shared_ptr<Button>& button) {
+            ASSERT_NE(button, nullptr);
+            w.tap(*button);
+            w.settle();
+        };
+
+        auto menu = w.view<MenuView>("menu");
+        tapAndSettle(ScreenWorld::button(*menu, menuTextures->settingsUpButton()));
+        ASSERT_EQ(w.current(), "settings");
+        auto settings = w.view<SettingsView>("settings");
+        tapAndSettle(ScreenWorld::button(*settings, menuTextures->soundOnUpButton()));
+        tapAndSettle(ScreenWorld::button(*settings, menuTextures->sfxOnUpButton()));
+        tapAndSettle(ScreenWorld::button(*settings, menuTextures->langRuUpButton()));
+        w.advance(100);  // the Russian table is read
+        EXPECT_TRUE(w.model().muteSounds());
+        EXPECT_TRUE(w.model().muteMusic());
+        EXPECT_EQ(w.model().locale, "ru");
+
+        tapAndSettle(ScreenWorld::button(*settings, menuTextures->creditsUpButton()));
+        ASSERT_EQ(w.current(), "credits");
+        auto credits = w.view<CreditsView>("credits");
+        auto text = ScreenWorld::find<TextField>(*credits);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->textLocalized(),
+                  gaming::locale::LocaleManager::getInstance()->localize("${credits}"));
+        EXPECT_NE(text->textLocalized().find("****"), std::string::npos);
+        EXPECT_EQ(std::count(text->textLocalized().begin(), text->textLocalized().end(), '\n'), 8);
+
+        tapAndSettle(ScreenWorld::button(*credits, common->backUpButton()));
+        EXPECT_EQ(w.current(), "settings");
+        tapAndSettle(ScreenWorld::button(*settings, common->backUpButton()));
+        EXPECT_EQ(w.current(), "menu");
+
+        tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
+        EXPECT_EQ(w.popUp(), "exit");
+        w.back();
+        EXPECT_EQ(w.popUp(), "");
+        tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
+        auto exit = w.view<dialogs::ExitPopupView>("exit");
+        tapAndSettle(ScreenWorld::button(*exit, common->confirmUpButton()));
+        EXPECT_TRUE(w.rt().loop().exiting());
+
+        platform::runtime::KeyValueStore::resetForTests();  // read the file, as the next run will
+        const auto stored = platform::runtime::KeyValueStore::open("brambletap2013")->data();
+        EXPECT_EQ(stored["muteSounds"], true);
+        EXPECT_EQ(stored["muteMusic"], true);
+        EXPECT_EQ(stored["locale"], "ru");
+    }
+
+    // The next run starts with them.
+    ScreenWorld next({.storageDir = storage});
+    EXPECT_EQ(gaming::locale::LocaleManager::getInstance()->currentBundle()->locale(), "ru");
+    EXPECT_EQ(emberlith::core::Emberlith::current()->audioMixer()->sfxVolume(), 0);
+    next.advance(1100);  // the music's fade at the load
+    EXPECT_EQ(emberlith::core::Emberlith::current()->audioMixer()->musicVolume(), 0);
+    next.request(ViewStateEvent::SWITCH_TO_STATE, "settings");
+    next.settle();
+    auto settings = next.view<SettingsView>("settings");
     auto menuTextures = TextureBundle::get<textures::MenuTextures>();
-    auto common = TextureBundle::get<textures::CommonTextures>();
-    auto tapAndSettle = [&](const std::shared_ptr<Button>& button) {
-        ASSERT_NE(button, nullptr);
-        w.tap(*button);
-        w.settle();
-    };
-
-    auto menu = w.view<MenuView>("menu");
-    tapAndSettle(ScreenWorld::button(*menu, menuTextures->settingsUpButton()));
-    ASSERT_EQ(w.current(), "settings");
-    auto settings = w.view<SettingsView>("settings");
-    tapAndSettle(ScreenWorld::button(*settings, menuTextures->soundOnUpButton()));
-    tapAndSettle(ScreenWorld::button(*settings, menuTextures->sfxOnUpButton()));
-    tapAndSettle(ScreenWorld::button(*settings, menuTextures->langRuUpButton()));
-    w.advance(100);  // the Russian table is read
-    EXPECT_TRUE(w.model().muteSounds());
-    EXPECT_TRUE(w.model().muteMusic());
-    EXPECT_EQ(w.model().locale, "ru");
-
-    tapAndSettle(ScreenWorld::button(*settings, menuTextures->creditsUpButton()));
-    ASSERT_EQ(w.current(), "credits");
-    auto credits = w.view<CreditsView>("credits");
-    auto text = ScreenWorld::find<TextField>(*credits);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->textLocalized(), gaming::locale::LocaleManager::getInstance()->localize("${credits}"));
-    EXPECT_NE(text->textLocalized().find("****"), std::string::npos);
-    EXPECT_EQ(std::count(text->textLocalized().begin(), text->textLocalized().end(), '\n'), 8);
-
-    tapAndSettle(ScreenWorld::button(*credits, common->backUpButton()));
-    EXPECT_EQ(w.current(), "settings");
-    tapAndSettle(ScreenWorld::button(*settings, common->backUpButton()));
-    EXPECT_EQ(w.current(), "menu");
-
-    tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
-    EXPECT_EQ(w.popUp(), "exit");
-    w.back();
-    EXPECT_EQ(w.popUp(), "");
-    tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
-    auto exit = w.view<dialogs::ExitPopupView>("exit");
-    tapAndSettle(ScreenWorld::button(*exit, common->confirmUpButton()));
-    EXPECT_TRUE(w.rt().loop().exiting());
-
-    platform::runtime::KeyValueStore::resetForTests();  // read the file, as the next run will
-    const auto stored = platform::runtime::KeyValueStore::open("brambletap2013")->data();
-    EXPECT_EQ(stored["muteSounds"], true);
-    EXPECT_EQ(stored["muteMusic"], true);
-    EXPECT_EQ(stored["locale"], "ru");
+    for (const auto& picture :
+         {menuTextures->soundOnUpButton(), menuTextures->sfxOnUpButton(), menuTextures->langRuUpButton()}) {
+        auto toggle = ScreenWorld::find<gaming::components::ToggleButton>(
+            *settings,
+            [&picture](const gaming::components::ToggleButton& b) { return b.upStateNormal == picture; });
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_TRUE(toggle->selected());
+    }
 }
 
 }  // namespace
