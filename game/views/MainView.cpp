@@ -25,6 +25,7 @@
 #include "game/views/BlackView.h"
 #include "game/views/CreditsView.h"
 #include "game/views/GameScoreView.h"
+#include "game/views/GameView.h"
 #include "game/views/LevelsView.h"
 #include "game/views/LoadingView.h"
 #include "game/views/LostContextView.h"
@@ -125,6 +126,7 @@ MainView::Screens MainView::Screens::standard() {
     s.rooms = viewClass<RoomsView>();
     s.roomOne = viewClass<LevelsView>();
     s.roomTwo = viewClass<LevelsView>();
+    s.game = viewClass<GameView>();
     s.score = viewClass<GameScoreView>();
     s.rate = viewClass<dialogs::RateDialog>();
     s.exit = viewClass<dialogs::ExitPopupView>();

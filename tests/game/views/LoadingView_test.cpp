@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ScreenWorld.h"
+#include "AppWorld.h"
 #include "framework/gaming/locale/LocaleManager.h"
 
 namespace corvath::games::brambletap::views {
 namespace {
 
-using test::ScreenWorld;
+using test::AppWorld;
 
 class Loading : public LoadingView {
 public:
@@ -17,7 +17,7 @@ public:
 };
 
 TEST(LoadingView, CyclesItsDotsEveryHalfSecondOnTheStageAndGoesOnWhereItStoppedWhenShownAgain) {
-    ScreenWorld w;
+    AppWorld w;
     auto view = std::make_shared<Loading>();
     EXPECT_EQ(view->shown(), "(none)") << "the caption is made on the first showing";
     w.mainView().addElement(view);

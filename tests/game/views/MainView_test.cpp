@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenWorld.h"
+#include "AppWorld.h"
 #include "framework/core/Emberlith.h"
 #include "framework/core/audio/AudioMixer.h"
 #include "framework/core/textures/TextureBundle.h"
@@ -32,17 +32,17 @@ using emberlith::core::textures::TextureBundle;
 using gaming::components::Button;
 using gaming::components::TextField;
 using gaming::events::ViewStateEvent;
-using test::ScreenWorld;
+using test::AppWorld;
 using test::StubView;
 
-using Kind = ScreenWorld::Change;
+using Kind = AppWorld::Change;
 
 // A world whose main view runs the game's graph over stand-in screens, at a
 // small size so the asset states load quickly.
 struct StubGraph {
     StubGraph() : w({.width = 192, .height = 256}) {
         w.selectLevel("roomOne");  // the play screen's state loads this level's parts
-        w.useScreens(ScreenWorld::stubScreens());
+        w.useScreens(AppWorld::stubScreens());
     }
     // Makes `state` the screen on show, with no pop-up open.
     void showOnly(const std::string& state) {
@@ -55,7 +55,7 @@ struct StubGraph {
         nav.currentViewState = nav.getViewState(state);
         nav.showViewState(nav.currentViewState);
     }
-    ScreenWorld w;
+    AppWorld w;
 };
 
 TEST(MainView, PlaysEachChangeOfTheScreenGraphAsItsTableSaysAndTheRestAtOnce) {
@@ -112,7 +112,7 @@ TEST(MainView, PlaysEachChangeOfTheScreenGraphAsItsTableSaysAndTheRestAtOnce) {
         const bool resolvedByTable =
             std::string(r.trigger) == "back" || std::string(r.trigger) == "deactivate";
         w.request(r.trigger, resolvedByTable ? "" : r.to);
-        EXPECT_STREQ(ScreenWorld::changeName(w.changeShown(r.to)), ScreenWorld::changeName(r.kind));
+        EXPECT_STREQ(AppWorld::changeName(w.changeShown(r.to)), AppWorld::changeName(r.kind));
         w.settle();
         if (w.navigator().getViewState(r.to)->popUp) {
             EXPECT_EQ(w.popUp(), r.to);
@@ -125,8 +125,8 @@ TEST(MainView, PlaysEachChangeOfTheScreenGraphAsItsTableSaysAndTheRestAtOnce) {
 }
 
 TEST(MainView, ShowsTheMenuAtOnceWhenItsAssetsHaveLoadedWithNoScreenBefore) {
-    ScreenWorld w({.width = 192, .height = 256});
-    auto main = std::make_shared<MainView>(ScreenWorld::stubScreens());
+    AppWorld w({.width = 192, .height = 256});
+    auto main = std::make_shared<MainView>(AppWorld::stubScreens());
     std::vector<std::string> requests;
     platform::events::ScopedListener heard(
         *main, main->addEventListener("switchToState", [&](platform::events::Event& e) {
@@ -184,7 +184,7 @@ struct MusicWorld {
         w.advance(3000);  // the world's own main view has started its music by now
         w.app().setMainView(std::make_shared<gaming::components::Sprite>());  // the world's main view goes
         w.audio().clearCalls();
-        main = std::make_shared<MainView>(ScreenWorld::stubScreens());
+        main = std::make_shared<MainView>(AppWorld::stubScreens());
         w.rt().runFrames(1);  // its first "menu"
         firstMs = w.nowMs();
     }
@@ -192,13 +192,13 @@ struct MusicWorld {
     void request(const char* state) {
         main->dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, state));
     }
-    ScreenWorld w{{.width = 192, .height = 256}};
+    AppWorld w{{.width = 192, .height = 256}};
     std::shared_ptr<MainView> main;
     double firstMs = 0;
 };
 
 TEST(MainView, StartsTheMenuMusicTwoSecondsAfterTheFirstRequestAwayFromPlay) {
-    ScreenWorld w({.width = 192, .height = 256});
+    AppWorld w({.width = 192, .height = 256});
     w.advance(w.firstMenuMs + 1999 - w.nowMs());
     EXPECT_EQ(w.menuMusicPlays(), 0);
     w.advance(1);
@@ -266,7 +266,7 @@ TEST(MainView, DecidesTheMenuMusicWhenEachSwitchIsRequested) {
 }
 
 TEST(MainView, TheBackKeyOnTheMenuOpensTheExitPopUpAndAgainClosesIt) {
-    ScreenWorld w;
+    AppWorld w;
     w.back();
     EXPECT_EQ(w.popUp(), "exit");
     auto exit = w.view<dialogs::ExitPopupView>("exit");
@@ -280,13 +280,13 @@ TEST(MainView, TheBackKeyOnTheMenuOpensTheExitPopUpAndAgainClosesIt) {
 }
 
 TEST(MainView, PlayLeadsToTheRoomListBehindTheLoadingViewAndTheBackKeyLeadsHome) {
-    ScreenWorld w;
+    AppWorld w;
     w.advance(3000);  // the menu music has started
     const int plays = w.menuMusicPlays();
     auto menuTextures = TextureBundle::get<textures::MenuTextures>();
-    w.tap(*ScreenWorld::button(*w.view<MenuView>("menu"), menuTextures->playUpButton()));
-    EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("rooms")), "through loading");
-    auto loading = ScreenWorld::find<TextField>(*w.shown<LoadingView>().front());
+    w.tap(*AppWorld::button(*w.view<MenuView>("menu"), menuTextures->playUpButton()));
+    EXPECT_STREQ(AppWorld::changeName(w.changeShown("rooms")), "through loading");
+    auto loading = AppWorld::find<TextField>(*w.shown<LoadingView>().front());
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->textLocalized(), "Loading.");
     w.settle();
@@ -295,7 +295,7 @@ TEST(MainView, PlayLeadsToTheRoomListBehindTheLoadingViewAndTheBackKeyLeadsHome)
     EXPECT_FALSE(menuTextures->gameName()->hasStorage());
 
     w.back();
-    EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("menu")), "through loading");
+    EXPECT_STREQ(AppWorld::changeName(w.changeShown("menu")), "through loading");
     w.settle();
     EXPECT_EQ(w.current(), "menu");
     EXPECT_TRUE(menuTextures->gameName()->hasStorage());
@@ -305,7 +305,7 @@ TEST(MainView, PlayLeadsToTheRoomListBehindTheLoadingViewAndTheBackKeyLeadsHome)
 }
 
 // How many pixels of the stage, one in four on each axis, are not black.
-int litPixels(ScreenWorld& w) {
+int litPixels(AppWorld& w) {
     w.rt().display().renderNow();
     auto shot = w.rt().display().readPixels({0, 0, 384, 512});
     int count = 0;
@@ -315,7 +315,7 @@ int litPixels(ScreenWorld& w) {
 }
 
 TEST(MainView, CoversTheScreenWhileItsAssetsLoadAgainAfterAReturnOrAContextLoss) {
-    ScreenWorld w;
+    AppWorld w;
     auto& nav = w.navigator();
     ASSERT_NE(nav.hibernateView, nullptr);
     EXPECT_GT(litPixels(w), 1000) << "the menu";
@@ -348,7 +348,7 @@ TEST(MainView, CoversTheScreenWhileItsAssetsLoadAgainAfterAReturnOrAContextLoss)
 TEST(MainView, WalksFromTheMenuThroughSettingsAndCreditsAndKeepsTheChoicesAfterAnExit) {
     std::string storage;
     {
-        ScreenWorld w;
+        AppWorld w;
         storage = w.rt().storageDir();
         auto menuTextures = TextureBundle::get<textures::MenuTextures>();
         auto common = TextureBundle::get<textures::CommonTextures>();
@@ -359,39 +359,39 @@ TEST(MainView, WalksFromTheMenuThroughSettingsAndCreditsAndKeepsTheChoicesAfterA
         };
 
         auto menu = w.view<MenuView>("menu");
-        tapAndSettle(ScreenWorld::button(*menu, menuTextures->settingsUpButton()));
+        tapAndSettle(AppWorld::button(*menu, menuTextures->settingsUpButton()));
         ASSERT_EQ(w.current(), "settings");
         auto settings = w.view<SettingsView>("settings");
-        tapAndSettle(ScreenWorld::button(*settings, menuTextures->soundOnUpButton()));
-        tapAndSettle(ScreenWorld::button(*settings, menuTextures->sfxOnUpButton()));
-        tapAndSettle(ScreenWorld::button(*settings, menuTextures->langRuUpButton()));
+        tapAndSettle(AppWorld::button(*settings, menuTextures->soundOnUpButton()));
+        tapAndSettle(AppWorld::button(*settings, menuTextures->sfxOnUpButton()));
+        tapAndSettle(AppWorld::button(*settings, menuTextures->langRuUpButton()));
         w.advance(100);  // the Russian table is read
         EXPECT_TRUE(w.model().muteSounds());
         EXPECT_TRUE(w.model().muteMusic());
         EXPECT_EQ(w.model().locale, "ru");
 
-        tapAndSettle(ScreenWorld::button(*settings, menuTextures->creditsUpButton()));
+        tapAndSettle(AppWorld::button(*settings, menuTextures->creditsUpButton()));
         ASSERT_EQ(w.current(), "credits");
         auto credits = w.view<CreditsView>("credits");
-        auto text = ScreenWorld::find<TextField>(*credits);
+        auto text = AppWorld::find<TextField>(*credits);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->textLocalized(),
                   gaming::locale::LocaleManager::getInstance()->localize("${credits}"));
         EXPECT_NE(text->textLocalized().find("****"), std::string::npos);
         EXPECT_EQ(std::count(text->textLocalized().begin(), text->textLocalized().end(), '\n'), 8);
 
-        tapAndSettle(ScreenWorld::button(*credits, common->backUpButton()));
+        tapAndSettle(AppWorld::button(*credits, common->backUpButton()));
         EXPECT_EQ(w.current(), "settings");
-        tapAndSettle(ScreenWorld::button(*settings, common->backUpButton()));
+        tapAndSettle(AppWorld::button(*settings, common->backUpButton()));
         EXPECT_EQ(w.current(), "menu");
 
-        tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
+        tapAndSettle(AppWorld::button(*menu, menuTextures->closeUpButton()));
         EXPECT_EQ(w.popUp(), "exit");
         w.back();
         EXPECT_EQ(w.popUp(), "");
-        tapAndSettle(ScreenWorld::button(*menu, menuTextures->closeUpButton()));
+        tapAndSettle(AppWorld::button(*menu, menuTextures->closeUpButton()));
         auto exit = w.view<dialogs::ExitPopupView>("exit");
-        tapAndSettle(ScreenWorld::button(*exit, common->confirmUpButton()));
+        tapAndSettle(AppWorld::button(*exit, common->confirmUpButton()));
         EXPECT_TRUE(w.rt().loop().exiting());
 
         platform::runtime::KeyValueStore::resetForTests();  // read the file, as the next run will
@@ -402,7 +402,7 @@ TEST(MainView, WalksFromTheMenuThroughSettingsAndCreditsAndKeepsTheChoicesAfterA
     }
 
     // The next run starts with them.
-    ScreenWorld next({.storageDir = storage});
+    AppWorld next({.storageDir = storage});
     EXPECT_EQ(gaming::locale::LocaleManager::getInstance()->currentBundle()->locale(), "ru");
     EXPECT_EQ(emberlith::core::Emberlith::current()->audioMixer()->sfxVolume(), 0);
     next.advance(1100);  // the music's fade at the load
@@ -413,7 +413,7 @@ TEST(MainView, WalksFromTheMenuThroughSettingsAndCreditsAndKeepsTheChoicesAfterA
     auto menuTextures = TextureBundle::get<textures::MenuTextures>();
     for (const auto& picture :
          {menuTextures->soundOnUpButton(), menuTextures->sfxOnUpButton(), menuTextures->langRuUpButton()}) {
-        auto toggle = ScreenWorld::find<gaming::components::ToggleButton>(
+        auto toggle = AppWorld::find<gaming::components::ToggleButton>(
             *settings,
             [&picture](const gaming::components::ToggleButton& b) { return b.upStateNormal == picture; });
         ASSERT_NE(toggle, nullptr);

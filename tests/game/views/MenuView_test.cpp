@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenWorld.h"
+#include "AppWorld.h"
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/gaming/binding/BindableUint.h"
 #include "framework/gaming/events/ViewStateEvent.h"
@@ -19,7 +19,7 @@ using consts::AppConsts;
 using emberlith::core::textures::TextureBundle;
 using gaming::components::TextField;
 using gaming::events::ViewStateEvent;
-using test::ScreenWorld;
+using test::AppWorld;
 
 // "type state" of each screen request the view makes.
 struct Requests {
@@ -34,8 +34,8 @@ struct Requests {
 };
 
 TEST(MenuView, ShowsTheTotalScoreWithAtLeastTwoDigitsAndFollowsIt) {
-    ScreenWorld w;
-    auto text = ScreenWorld::find<TextField>(*w.view<MenuView>("menu"));
+    AppWorld w;
+    auto text = AppWorld::find<TextField>(*w.view<MenuView>("menu"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->textLocalized(), "00") << "a total of 0 is written too";
     struct Case {
@@ -49,7 +49,7 @@ TEST(MenuView, ShowsTheTotalScoreWithAtLeastTwoDigitsAndFollowsIt) {
 }
 
 TEST(MenuView, ActsOnItsButtons) {
-    ScreenWorld w;
+    AppWorld w;
     auto menu = w.view<MenuView>("menu");
     auto textures = TextureBundle::get<textures::MenuTextures>();
     Requests requests(*menu);
@@ -68,7 +68,7 @@ TEST(MenuView, ActsOnItsButtons) {
     for (const Case& c : cases) {
         requests.heard.clear();
         w.rt().browser().clear();
-        auto button = ScreenWorld::button(*menu, c.picture);
+        auto button = AppWorld::button(*menu, c.picture);
         ASSERT_NE(button, nullptr);
         w.tap(*button);
         SCOPED_TRACE(c.request ? c.request : std::string(c.url));
@@ -91,15 +91,15 @@ TEST(MenuView, ActsOnItsButtons) {
 TEST(MenuView, HasNoExitButtonOnIos) {
     for (const char* system : {"ios", "android", "desktop"}) {
         SCOPED_TRACE(system);
-        ScreenWorld w({.systemType = system});
-        auto exit = ScreenWorld::button(*w.view<MenuView>("menu"),
-                                        TextureBundle::get<textures::MenuTextures>()->closeUpButton());
+        AppWorld w({.systemType = system});
+        auto exit = AppWorld::button(*w.view<MenuView>("menu"),
+                                     TextureBundle::get<textures::MenuTextures>()->closeUpButton());
         EXPECT_EQ(exit == nullptr, std::string(system) == "ios");
     }
 }
 
 TEST(MenuView, OffersTheRatePopUpOnTheFirstArrivalAfterNinetySecondsOfRunningOnce) {
-    ScreenWorld w({.frameRate = 4});  // a minute and a half of few frames
+    AppWorld w({.frameRate = 4});  // a minute and a half of few frames
     // A menu of its own, put on the stage at chosen moments.
     auto menu = std::make_shared<MenuView>();
     Requests requests(*menu);
@@ -123,7 +123,7 @@ TEST(MenuView, OffersTheRatePopUpOnTheFirstArrivalAfterNinetySecondsOfRunningOnc
 TEST(MenuView, RequestsAnInterstitialOnEverySecondArrivalWhereAdvertisingIsSupported) {
     for (bool supported : {true, false}) {
         SCOPED_TRACE(supported ? "supported" : "unsupported");
-        ScreenWorld w({.ads = supported});  // the first arrival is behind us
+        AppWorld w({.ads = supported});  // the first arrival is behind us
         std::vector<int> requestedOn;
         for (int arrival = 2; arrival <= 6; ++arrival) {
             w.ads().clearCalls();
@@ -151,7 +151,7 @@ TEST(MenuView, ChoosesEnglishForAPlayerWhoHasChosenNoLanguage) {
     };
     for (const Case& c : {Case{nullptr, "en"}, Case{{{"locale", "ua"}}, "ua"}}) {
         SCOPED_TRACE(c.locale);
-        ScreenWorld w({.store = c.store});
+        AppWorld w({.store = c.store});
         EXPECT_EQ(w.model().locale, c.locale);
     }
 }

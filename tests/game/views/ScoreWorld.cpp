@@ -4,16 +4,12 @@
 
 #include "framework/core/async/Future.h"
 #include "framework/core/audio/AudioBundle.h"
-#include "framework/core/audio/SFXAndroid.h"
 #include "framework/core/textures/TextureBundle.h"
-#include "framework/core/utils/SingletonLocator.h"
 #include "framework/gaming/binding/BindableBoolean.h"
 #include "framework/gaming/binding/BindableObject.h"
-#include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
-#include "framework/gaming/locale/LocaleManager.h"
 #include "game/model/Level.h"
 #include "game/model/Room.h"
 #include "game/sounds/GameAudioBundle.h"
@@ -23,19 +19,14 @@
 #include "game/textures/LevelCommonTextures.h"
 #include "game/views/components/CityLayer2013.h"
 #include "game/views/components/CityLayer2014.h"
-#include "platform/display/GpuSurface.h"
 #include "platform/runtime/KeyValueStore.h"
 #include "platform/runtime/RecordingAudio.h"
-#include "support/GameFont.h"
-#include "support/Screenshot.h"
-#include "support/TestPaths.h"
 
 namespace corvath::games::brambletap::views::test {
 
 using namespace gaming::layouts;
 using emberlith::core::async::Future;
 using emberlith::core::utils::classOf;
-using gaming::core::GameGlobals;
 using gaming::events::ViewStateEvent;
 
 ScoreModel::ScoreModel()
@@ -50,45 +41,11 @@ ScoreModel::ScoreModel()
     selectedRoom->setValue(roomOne);
 }
 
-void ScoreWorld::resetProcessState() {
-    GameGlobals::gp_internal::resetForTests();
-    gaming::core::SingletonLocator::resetForTests();
-    emberlith::core::utils::SingletonLocator::resetForTests();
-    emberlith::core::audio::AudioBundle::resetForTests();
-    emberlith::core::audio::SFXAndroid::resetForTests();
-    emberlith::core::textures::TextureBundle::resetForTests();
-    platform::display::GpuSurface::instance().resetForTests();
-    support::unregisterGameFont();
-    platform::ads::installInterstitialAds(nullptr);
-}
-
-namespace {
-
-bool complete(support::FrameworkRoot& f, const std::shared_ptr<Future>& future, double maxMs = 20000) {
-    auto done = std::make_shared<bool>(false);
-    future->then([done] { *done = true; });
-    for (double t = 0; !*done && t < maxMs; ++t) f.rt.advance(1);
-    return *done;
-}
-
-}  // namespace
-
 ScoreWorld::ScoreWorld() {
-    GameGlobals::gp_internal::preinitialize(nullptr);
-    GameGlobals::gp_internal::setDesignSize({768, 1024});
-    GameGlobals::gp_internal::setDesignDPI(240);
-    f.startWithGpuContext();
-    gpu.start();
-    f.rt.runFrames(1);
-    std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(WIDTH, HEIGHT);
+    startScreens(f, gpu, WIDTH, HEIGHT);
     platform::ads::installInterstitialAds(ads);
-    support::registerGameFont();
-
-    auto locales = gaming::locale::LocaleManager::getInstance();
-    locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
-    locales->setLocale("en");
     using emberlith::core::textures::TextureBundle;
-    EXPECT_TRUE(complete(
+    EXPECT_TRUE(completeOn(
         f, Future::forEach({TextureBundle::get<textures::LevelCommonTextures>()->load(),
                             TextureBundle::get<textures::CommonTextures>()->load(),
                             TextureBundle::get<textures::GameTextures>()->load(),

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenWorld.h"
 #include "framework/gaming/components/Sprite.h"
 #include "game/model/Model.h"
 #include "game/views/GameScoreView.h"
@@ -50,8 +51,8 @@ struct PlayResult {
 
 class ScoreWorld {
     struct Reset {
-        Reset() { resetProcessState(); }
-        ~Reset() { resetProcessState(); }
+        Reset() { resetScreenState(); }
+        ~Reset() { resetScreenState(); }
     };
 
 public:
@@ -90,8 +91,6 @@ public:
     const std::shared_ptr<platform::ads::RecordingAds> ads = std::make_shared<platform::ads::RecordingAds>();
 
 private:
-    static void resetProcessState();
-
     Reset reset_;
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 

@@ -2,227 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/audio/AudioBundle.h"
+#include "framework/core/audio/SFXAndroid.h"
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/SingletonLocator.h"
+#include "framework/gaming/components/Sprite.h"
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
-#include "framework/gaming/events/ViewStateEvent.h"
-#include "game/consts/AppConsts.h"
-#include "game/model/Level.h"
-#include "game/model/Room.h"
-#include "game/sounds/MenuMusicLodexClass.h"
-#include "game/views/BlackView.h"
-#include "game/views/LoadingView.h"
-#include "platform/display/GpuList.h"
-#include "platform/display/TextField.h"
-#include "platform/runtime/KeyValueStore.h"
-#include "platform/runtime/KeyboardEvent.h"
-#include "support/AudioHarness.h"
+#include "framework/gaming/locale/LocaleManager.h"
+#include "game/sounds/GameItemSoundManager.h"
+#include "platform/ads/IInterstitialAds.h"
+#include "platform/display/GpuSurface.h"
+#include "support/GameFont.h"
 
-namespace corvath::games::brambletap::test {
+namespace corvath::games::brambletap::views::test {
 
-using platform::runtime::PointerPhase;
+using gaming::core::GameGlobals;
 
-namespace {
-void resetShared() {
-    gaming::core::GameGlobals::gp_internal::resetForTests();
+void resetScreenState() {
+    GameGlobals::gp_internal::resetForTests();
     gaming::core::SingletonLocator::resetForTests();
-    support::resetAudioState();
+    emberlith::core::utils::SingletonLocator::resetForTests();
+    emberlith::core::audio::AudioBundle::resetForTests();
+    emberlith::core::audio::SFXAndroid::resetForTests();
     emberlith::core::textures::TextureBundle::resetForTests();
+    sounds::GameItemSoundManager::resetForTests();
+    platform::display::GpuSurface::instance().resetForTests();
+    support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
-    platform::display::TextField::unregisterBitmapFont("Gabriela");
-}
-}  // namespace
-
-StubView::StubView() {
-    added_ = platform::events::ScopedListener(
-        *this, addEventListener("addedToStage", [this](platform::events::Event&) { ++arrivals; }));
 }
 
-ScreenWorld::Reset::Reset() {
-    resetShared();
+void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, double width, double height) {
+    GameGlobals::gp_internal::preinitialize(nullptr);
+    GameGlobals::gp_internal::setDesignSize({768, 1024});
+    GameGlobals::gp_internal::setDesignDPI(240);
+    f.startWithGpuContext();
+    gpu.start();
+    f.rt.runFrames(1);
+    std::static_pointer_cast<gaming::components::Sprite>(gpu.root())->setActualSize(width, height);
+    support::registerGameFont();
+    auto locales = gaming::locale::LocaleManager::getInstance();
+    locales->register_(std::make_shared<gaming::locale::LocaleBundle>("en", "locale/en.xml"));
+    locales->setLocale("en");
 }
 
-ScreenWorld::ScreenWorld(const ScreenWorldOptions& o)
-    : system_("PLATFORM_SYSTEM", o.systemType),
-      ads_(std::make_shared<platform::ads::RecordingAds>(
-          platform::ads::RecordingAdsOptions{.supported = o.ads})) {
-    rt_ = std::make_unique<support::HeadlessRuntime>(support::HeadlessRuntimeOptions{
-        .width = o.width, .height = o.height, .frameRate = o.frameRate, .storageDir = o.storageDir});
-    platform::ads::installInterstitialAds(ads_);
-    if (!o.store.is_null()) {
-        auto store = platform::runtime::KeyValueStore::open(std::string(model::Model::STORE_NAME));
-        store->data() = o.store;
-        store->flush();
-        platform::runtime::KeyValueStore::resetForTests();  // read afresh, as a new run does
-    }
-    app_ = rt_->start<StartupApplication>();
-    // The first loads, then the menu behind the splash, then the tap prompt.
-    for (int ms = 0; ms < 10000 && !(mainView_() && mainView_()->navigator->currentViewState); ++ms)
-        rt_->advance(1);
-    EXPECT_NE(mainView_(), nullptr) << "the first loads did not complete";
-    firstMenuMs = nowMs();
-    rt_->runFrames(2);
-    pointer(PointerPhase::Began, {1, 1});  // the puzzle splash takes it and ends
-    pointer(PointerPhase::Ended, {1, 1});
-    rt_->advance(0);
-    for (int ms = 0; ms < 3000 && app_->numChildren() > 0; ms += 5) rt_->advance(5);
-    EXPECT_EQ(app_->numChildren(), 0) << "the splash is still on show";
-    settle();
+bool completeOn(support::FrameworkRoot& f, const std::shared_ptr<emberlith::core::async::Future>& future,
+                double maxMs) {
+    auto done = std::make_shared<bool>(false);
+    future->then([done] { *done = true; });
+    for (double t = 0; !*done && t < maxMs; ++t) f.rt.advance(1);
+    return *done;
 }
 
-ScreenWorld::~ScreenWorld() {
-    app_.reset();
-    resetShared();  // the system manager before the runtime it listens to
-    rt_.reset();
-}
-
-views::MainView* ScreenWorld::mainView_() {
-    auto* gpu = app_ ? app_->lumoraInstance() : nullptr;
-    auto root = gpu ? gpu->root() : nullptr;
-    if (!root) return nullptr;
-    auto* sprite = dynamic_cast<platform::display::Sprite*>(root.get());
-    for (int i = 0; sprite && i < sprite->numChildren(); ++i)
-        if (auto* main = dynamic_cast<views::MainView*>(sprite->getChildAt(i).get())) return main;
-    return nullptr;
-}
-
-views::MainView& ScreenWorld::mainView() {
-    auto* main = mainView_();
-    if (!main) throw std::logic_error("No main view");
-    return *main;
-}
-
-model::Model& ScreenWorld::model() {
-    return *model::Model::getInstance();
-}
-
-std::string ScreenWorld::current() {
-    const auto& state = navigator().currentViewState;
-    return state ? state->name : "";
-}
-
-std::string ScreenWorld::popUp() {
-    const auto state = navigator().currentPopUpState();
-    return state ? state->name : "";
-}
-
-std::shared_ptr<gaming::components::Button> ScreenWorld::button(
-    const platform::display::Sprite& container, const std::shared_ptr<platform::display::Texture>& up) {
-    return find<gaming::components::Button>(
-        container, [&up](const gaming::components::Button& b) { return up && b.upState() == up; });
-}
-
-const char* ScreenWorld::changeName(Change change) {
-    switch (change) {
-        case Change::Instant:
-            return "instant";
-        case Change::PopUp:
-            return "pop-up";
-        case Change::ThroughBlack:
-            return "through black";
-        case Change::ThroughLoading:
-            return "through loading";
-    }
-    return "?";
-}
-
-ScreenWorld::Change ScreenWorld::changeShown(const std::string& target) {
-    if (!shown<views::BlackView>().empty()) return Change::ThroughBlack;
-    for (const auto& loading : shown<views::LoadingView>())
-        if (loading != navigator().hibernateView) return Change::ThroughLoading;
-    auto view = navigator().getViewState(target)->getView();
-    if (view->parent() == &mainView() && view->scaleX() < 0.5) return Change::PopUp;
-    return Change::Instant;
-}
-
-views::MainView::Screens ScreenWorld::stubScreens() {
-    const auto stub = gaming::navigation::viewClass<StubView>();
-    views::MainView::Screens s;
-    for (auto* entry : {&s.menu, &s.credits, &s.settings, &s.rooms, &s.roomOne, &s.roomTwo, &s.game, &s.score,
-                        &s.rate, &s.exit, &s.pause})
-        *entry = stub;
-    return s;
-}
-
-void ScreenWorld::selectLevel(const std::string& roomId) {
-    for (const auto& room : model().roomList()) {
-        if (room->uid != roomId) continue;
-        model().selectedRoom->setValue(gaming::binding::Value(room));
-        for (const auto& level : room->levelList())
-            if (consts::AppConsts::isToyLevel(level->uid)) {
-                room->selectedLevel->setValue(gaming::binding::Value(level));
-                return;
-            }
-    }
-    ADD_FAILURE() << "no toy level in room " << roomId;
-}
-
-void ScreenWorld::pointer(PointerPhase phase, platform::display::Point at) {
-    rt_->runtime().injectPointer({.id = 0, .phase = phase, .x = at.x, .y = at.y});
-}
-
-void ScreenWorld::tap(const platform::display::DisplayObject& target) {
-    const auto bounds = target.getBounds(nullptr);
-    const platform::display::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    pointer(PointerPhase::Began, middle);
-    pointer(PointerPhase::Ended, middle);
-    rt_->runFrames(1);
-}
-
-void ScreenWorld::slideOff(const platform::display::DisplayObject& target, double x, double y) {
-    const auto bounds = target.getBounds(nullptr);
-    pointer(PointerPhase::Began, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    rt_->runFrames(1);
-    pointer(PointerPhase::Moved, {x, y});
-    pointer(PointerPhase::Ended, {x, y});
-    rt_->runFrames(1);
-}
-
-void ScreenWorld::back() {
-    rt_->runtime().injectKey(platform::runtime::KeyboardEvent::BACK);
-    rt_->advance(0);
-}
-
-void ScreenWorld::request(const char* type, const std::string& state) {
-    mainView().dispatchEvent(gaming::events::ViewStateEvent(type, state));
-}
-
-void ScreenWorld::useScreens(const views::MainView::Screens& screens) {
-    auto main = std::make_shared<views::MainView>(screens);
-    app_->setMainView(main);
-    for (int ms = 0; ms < 1000 && !main->navigator->currentViewState; ++ms) rt_->advance(1);
-    EXPECT_NE(main->navigator->currentViewState, nullptr) << "the new main view shows no screen";
-    settle();
-}
-
-void ScreenWorld::settle(double maxMs) {
-    for (double waited = 0; waited < maxMs && navigator().isChanging(); waited += 5) rt_->advance(5);
-    EXPECT_FALSE(navigator().isChanging()) << "a screen change is still running";
-}
-
-platform::runtime::RecordingAudio& ScreenWorld::audio() {
-    return static_cast<platform::runtime::RecordingAudio&>(rt_->runtime().audio());
-}
-
-int ScreenWorld::menuMusicPlays() {
-    const std::string prefix = "play " + std::string(sounds::MenuMusicLodexClass::QUALIFIED_NAME) + " ";
-    int plays = 0;
-    for (const auto& call : audio().calls()) plays += call.starts_with(prefix);
-    return plays;
-}
-
-bool ScreenWorld::menuMusicSounding() {
-    const std::string prefix = "play " + std::string(sounds::MenuMusicLodexClass::QUALIFIED_NAME) + " on ";
-    std::optional<std::string> channel;
-    for (const auto& call : audio().calls()) {
-        if (call.starts_with(prefix)) {
-            channel = call.substr(prefix.size(), call.find(' ', prefix.size()) - prefix.size());
-        } else if (channel && call == "stop " + *channel) {
-            channel.reset();
-        }
-    }
-    return channel.has_value();
-}
-
-}  // namespace corvath::games::brambletap::test
+}  // namespace corvath::games::brambletap::views::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenWorld.h"
+#include "AppWorld.h"
 #include "framework/core/Emberlith.h"
 #include "framework/core/audio/AudioMixer.h"
 #include "framework/core/textures/TextureBundle.h"
@@ -22,7 +22,7 @@ using emberlith::core::textures::TextureBundle;
 using gaming::components::TextField;
 using gaming::components::ToggleButton;
 using gaming::events::ViewStateEvent;
-using test::ScreenWorld;
+using test::AppWorld;
 
 emberlith::core::audio::AudioMixer& mixer() {
     return *emberlith::core::Emberlith::current()->audioMixer();
@@ -30,7 +30,7 @@ emberlith::core::audio::AudioMixer& mixer() {
 
 // The world on the settings screen, with its controls found by their pictures.
 struct Settings {
-    explicit Settings(const test::ScreenWorldOptions& options = {}) : w(options) {
+    explicit Settings(const test::AppWorldOptions& options = {}) : w(options) {
         w.request(ViewStateEvent::SWITCH_TO_STATE, "settings");
         w.settle();
         view = w.view<SettingsView>("settings");
@@ -42,7 +42,7 @@ struct Settings {
         ua = toggle(m->langUaUpButton());
     }
     std::shared_ptr<ToggleButton> toggle(const std::shared_ptr<platform::display::Texture>& normal) {
-        auto found = ScreenWorld::find<ToggleButton>(
+        auto found = AppWorld::find<ToggleButton>(
             *view, [&normal](const ToggleButton& b) { return b.upStateNormal == normal; });
         EXPECT_NE(found, nullptr);
         return found;
@@ -55,7 +55,7 @@ struct Settings {
         if (ua->selected()) out.push_back("ua");
         return out;
     }
-    ScreenWorld w;
+    AppWorld w;
     std::shared_ptr<SettingsView> view;
     std::shared_ptr<ToggleButton> sounds, music, en, ru, ua;
 };
@@ -114,7 +114,7 @@ TEST(SettingsView, TheMusicSwitchFadesTheMusicOutOverASecondAndBackIn) {
 
 TEST(SettingsView, ALanguageButtonSwitchesEveryTextAndTheCurrentOneChangesNothing) {
     Settings s;
-    auto credits = ScreenWorld::find<TextField>(*s.w.view<CreditsView>("credits"));
+    auto credits = AppWorld::find<TextField>(*s.w.view<CreditsView>("credits"));
     ASSERT_NE(credits, nullptr);
     const std::string english = credits->textLocalized();
     s.w.tap(*s.ru);
@@ -157,13 +157,13 @@ TEST(SettingsView, LeadsToTheCreditsAndBackToTheMenuAndTheCreditsBackToSettings)
     Settings s;
     auto m = TextureBundle::get<textures::MenuTextures>();
     auto common = TextureBundle::get<textures::CommonTextures>();
-    s.w.tap(*ScreenWorld::button(*s.view, m->creditsUpButton()));
+    s.w.tap(*AppWorld::button(*s.view, m->creditsUpButton()));
     s.w.settle();
     EXPECT_EQ(s.w.current(), "credits");
-    s.w.tap(*ScreenWorld::button(*s.w.view<CreditsView>("credits"), common->backUpButton()));
+    s.w.tap(*AppWorld::button(*s.w.view<CreditsView>("credits"), common->backUpButton()));
     s.w.settle();
     EXPECT_EQ(s.w.current(), "settings");
-    s.w.tap(*ScreenWorld::button(*s.view, common->backUpButton()));
+    s.w.tap(*AppWorld::button(*s.view, common->backUpButton()));
     s.w.settle();
     EXPECT_EQ(s.w.current(), "menu");
     // The back key goes the same ways.

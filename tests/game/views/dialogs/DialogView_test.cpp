@@ -8,7 +8,7 @@
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "game/consts/AppConsts.h"
 #include "game/textures/CommonTextures.h"
-#include "game/views/ScreenWorld.h"
+#include "game/views/AppWorld.h"
 #include "game/views/dialogs/ExitPopupView.h"
 #include "game/views/dialogs/RateDialog.h"
 #include "platform/runtime/KeyValueStore.h"
@@ -19,13 +19,13 @@ namespace {
 using emberlith::core::textures::TextureBundle;
 using gaming::components::TextField;
 using gaming::events::ViewStateEvent;
-using test::ScreenWorld;
+using test::AppWorld;
 
 std::shared_ptr<gaming::components::Button> confirmOf(const DialogView& dialog) {
-    return ScreenWorld::button(dialog, TextureBundle::get<textures::CommonTextures>()->confirmUpButton());
+    return AppWorld::button(dialog, TextureBundle::get<textures::CommonTextures>()->confirmUpButton());
 }
 std::shared_ptr<gaming::components::Button> closeOf(const DialogView& dialog) {
-    return ScreenWorld::button(dialog, TextureBundle::get<textures::CommonTextures>()->closeUpButton());
+    return AppWorld::button(dialog, TextureBundle::get<textures::CommonTextures>()->closeUpButton());
 }
 
 TEST(DialogView, BothDialogsAre405By245InTheMiddleWithTheirButtonsOnTheLowerCorners) {
@@ -35,7 +35,7 @@ TEST(DialogView, BothDialogsAre405By245InTheMiddleWithTheirButtonsOnTheLowerCorn
     };
     for (Case c : {Case{768, 1024, 405, 245, 330, 180}, Case{384, 512, 202, 122, 165, 90}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        ScreenWorld w({.width = c.width, .height = c.height});
+        AppWorld w({.width = c.width, .height = c.height});
         for (const char* name : {"exit", "rate"}) {
             SCOPED_TRACE(name);
             w.request(ViewStateEvent::OPEN_POPUP, name);
@@ -47,7 +47,7 @@ TEST(DialogView, BothDialogsAre405By245InTheMiddleWithTheirButtonsOnTheLowerCorn
             EXPECT_EQ(dialog->height(), c.dialogH);
             EXPECT_DOUBLE_EQ(dialog->x(), (c.width - c.dialogW) / 2);
             EXPECT_DOUBLE_EQ(dialog->y(), (c.height - c.dialogH) / 2);
-            auto text = ScreenWorld::find<TextField>(*dialog);
+            auto text = AppWorld::find<TextField>(*dialog);
             EXPECT_EQ(text->width(), c.textW);
             EXPECT_EQ(text->height(), c.textH);
             EXPECT_FALSE(text->touchable());
@@ -63,11 +63,11 @@ TEST(DialogView, BothDialogsAre405By245InTheMiddleWithTheirButtonsOnTheLowerCorn
 }
 
 TEST(ExitPopupView, ConfirmClosesItSavesTheModelAndEndsTheApplication) {
-    ScreenWorld w;
+    AppWorld w;
     w.request(ViewStateEvent::OPEN_POPUP, "exit");
     w.settle();
     auto dialog = w.view<ExitPopupView>("exit");
-    EXPECT_EQ(ScreenWorld::find<TextField>(*dialog)->textLocalized(), "Are you sure you want to quit?");
+    EXPECT_EQ(AppWorld::find<TextField>(*dialog)->textLocalized(), "Are you sure you want to quit?");
     w.model().rateShowed = true;
     w.model().locale = "ua";
     w.tap(*confirmOf(*dialog));
@@ -89,7 +89,7 @@ TEST(DialogView, CloseAndTheBackKeyOnlyCloseAndTheRateConfirmOpensTheStorePageOn
         {"exit", "close", 0}, {"exit", "back", 0}, {"rate", "confirm", 1},
         {"rate", "close", 0}, {"rate", "back", 0},
     };
-    ScreenWorld w;
+    AppWorld w;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.popUp) + " " + c.action);
         w.rt().browser().clear();

@@ -13,20 +13,20 @@
 #include "game/model/Part.h"
 #include "game/model/Room.h"
 #include "game/textures/GameTextures.h"
-#include "game/views/ScreenWorld.h"
+#include "game/views/AppWorld.h"
 
 namespace corvath::games::brambletap::views::dialogs {
 namespace {
 
 using emberlith::core::textures::TextureBundle;
 using gaming::events::ViewStateEvent;
-using test::ScreenWorld;
-using Change = ScreenWorld::Change;
+using test::AppWorld;
+using Change = AppWorld::Change;
 
 // Play over a stand-in play screen: the pause pop-up is the real one.
 struct Paused {
     explicit Paused(const std::string& roomId = "roomOne") {
-        auto screens = ScreenWorld::stubScreens();
+        auto screens = AppWorld::stubScreens();
         screens.pause = gaming::navigation::viewClass<PausePopUpView>();
         w.selectLevel(roomId);
         w.useScreens(screens);
@@ -44,14 +44,14 @@ struct Paused {
     }
     std::shared_ptr<gaming::components::Button> button(
         std::shared_ptr<platform::display::Texture> (textures::GameTextures::*picture)()) {
-        return ScreenWorld::button(*view, (*TextureBundle::get<textures::GameTextures>().*picture)());
+        return AppWorld::button(*view, (*TextureBundle::get<textures::GameTextures>().*picture)());
     }
     bool paused() { return w.model().pause->value(); }
     std::shared_ptr<model::Level> level() {
         return w.model().selectedRoom->valueAs<model::Room>()->selectedLevel->valueAs<model::Level>();
     }
 
-    ScreenWorld w{{.width = 192, .height = 256}};
+    AppWorld w{{.width = 192, .height = 256}};
     std::shared_ptr<PausePopUpView> view;
 };
 
@@ -85,7 +85,7 @@ TEST(PausePopUpView, OpensAtOnceDuringPlayAndHoldsThePauseFlagUntilContinueOrThe
         }
         w.advance(0);
         ASSERT_EQ(w.popUp(), "pause");
-        EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("pause")), "instant");
+        EXPECT_STREQ(AppWorld::changeName(w.changeShown("pause")), "instant");
         EXPECT_TRUE(p.paused());
         if (c.opener == Opener::Background) {
             w.rt().runtime().simulateActivate();
@@ -118,7 +118,7 @@ TEST(PausePopUpView, RestartStartsTheLevelAgainAndPlaysThePlayScreenAgainThrough
     EXPECT_FALSE(p.level()->completed->value());
     EXPECT_TRUE(p.level()->openedParts.empty());
     EXPECT_EQ(w.popUp(), "");
-    EXPECT_STREQ(ScreenWorld::changeName(w.changeShown("game")), "through black");
+    EXPECT_STREQ(AppWorld::changeName(w.changeShown("game")), "through black");
     EXPECT_TRUE(p.paused()) << "until the play screen is on the stage again";
     w.settle();
     EXPECT_EQ(w.current(), "game");
@@ -140,7 +140,7 @@ TEST(PausePopUpView, MenuLeadsToTheLevelListOfTheRoomByItsName) {
         p.open();
         p.w.tap(*p.button(&textures::GameTextures::menuUpButton));
         EXPECT_EQ(p.w.popUp(), "");
-        EXPECT_STREQ(ScreenWorld::changeName(p.w.changeShown(c.target)), ScreenWorld::changeName(c.change));
+        EXPECT_STREQ(AppWorld::changeName(p.w.changeShown(c.target)), AppWorld::changeName(c.change));
         p.w.settle();
         EXPECT_EQ(p.w.current(), c.target);
         EXPECT_TRUE(p.paused()) << "the play screen clears it at the next play";
@@ -151,7 +151,7 @@ TEST(PausePopUpView, ATouchBegunOnThePromotionOpensItsStorePageWhereverItEndsAnd
     Paused p;
     p.open();
     auto promotion =
-        ScreenWorld::find<gaming::components::Image>(*p.view, [](const gaming::components::Image& i) {
+        AppWorld::find<gaming::components::Image>(*p.view, [](const gaming::components::Image& i) {
             return i.baseTexture == TextureBundle::get<textures::GameTextures>()->pauseAd();
         });
     ASSERT_NE(promotion, nullptr);

@@ -1,0 +1,71 @@
+#include "game/factories/GameFactory.h"
+
+#include "framework/core/utils/Log.h"
+#include "framework/gaming/utils/ClassFactory.h"
+#include "game/views/game/GameItem.h"
+#include "platform/runtime/Random.h"
+
+namespace corvath::games::brambletap::factories {
+
+using emberlith::core::utils::Log;
+using emberlith::core::utils::Values;
+
+namespace {
+
+constexpr std::string_view GETTER_NAMES[GameFactory::GETTER_COUNT] = {
+    "getPaperBox",  "getWoodBox",  "getMetalBox",  "getEnergyBox", "getTNTBox",
+    "getShieldBox", "getFadeBox",  "getCandy",     "getGiftPart",  "getTimePlus",
+    "getTimeMinus", "getRedLaser", "getBlueLaser", "getSlowTime"};
+
+// Which of three colours one random number picks.
+std::size_t colourIndex(double r) {
+    return r < 0.33 ? 0 : r < 0.66 ? 1 : 2;
+}
+
+}  // namespace
+
+GameFactory::GameFactory(views::GameView* game) : game_(game) {
+    // The item classes are registered here, in the game's order, each under
+    // the getter that hands it out.
+}
+
+void GameFactory::regGameItem(ClassRef className, Getter getter) {
+    const std::string& name = className->qualifiedName();
+    registerType(name, std::make_shared<gaming::utils::ClassFactory>(className, Values{game_}));
+    getters_[static_cast<std::size_t>(getter)].classNames.push_back(name);
+}
+
+void GameFactory::cacheGameItem(GameItem& item) {
+    const ClassRef className = item.classRef();
+    if (!className) {
+        Log::error("GameFactory: an item of an unregistered class cannot be pooled");
+        return;
+    }
+    cacheItem(className->qualifiedName(), item.instance());
+}
+
+GameFactory::ItemPtr GameFactory::get(Getter getter) {
+    auto& entry = getters_[static_cast<std::size_t>(getter)];
+    const auto& names = entry.classNames;
+    if (names.empty()) {
+        if (!entry.missingLogged)
+            Log::error("GameFactory: no item class is registered for {0}",
+                       GETTER_NAMES[static_cast<std::size_t>(getter)]);
+        entry.missingLogged = true;
+        return nullptr;
+    }
+    std::size_t index = 0;
+    if (getter == Getter::PaperBox || getter == Getter::ShieldBox || getter == Getter::Candy)
+        index = std::min(colourIndex(platform::runtime::random()), names.size() - 1);
+    return getGameItem(names[index]);
+}
+
+GameFactory::ItemPtr GameFactory::getGameItem(std::string_view className) {
+    auto made = getItem(className);
+    if (!made) return nullptr;
+    auto item = made.as<GameItem>();
+    if (!item) Log::error("GameFactory: {0} does not declare GameItem among its bases", className);
+    return item;
+}
+
+}  // namespace corvath::games::brambletap::factories
