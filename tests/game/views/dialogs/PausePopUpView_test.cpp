@@ -7,6 +7,7 @@
 
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/gaming/binding/BindableBoolean.h"
+#include "framework/gaming/components/TextField.h"
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "game/consts/AppConsts.h"
 #include "game/model/Level.h"
@@ -14,6 +15,7 @@
 #include "game/model/Room.h"
 #include "game/textures/GameTextures.h"
 #include "game/views/AppWorld.h"
+#include "game/views/GameView.h"
 
 namespace corvath::games::brambletap::views::dialogs {
 namespace {
@@ -173,6 +175,82 @@ TEST(PausePopUpView, ATouchBegunOnThePromotionOpensItsStorePageWhereverItEndsAnd
         EXPECT_EQ(p.w.popUp(), "pause");
         EXPECT_TRUE(p.paused());
     }
+}
+
+// The real play screen of the first level of "2013", reached as the player
+// reaches it, with the hints already seen (a hint would hold the clock too).
+struct Playing {
+    Playing() {
+        for (std::size_t i = 0; i < w.model().showHelp.size(); ++i) w.model().showHelp[i] = false;
+        w.selectLevel("roomOne");
+        for (const char* state : {"rooms", "roomOne", "game"}) {
+            w.request(ViewStateEvent::SWITCH_TO_STATE, state);
+            w.settle(20000);
+        }
+        EXPECT_EQ(w.current(), "game");
+        play = w.view<GameView>("game");
+    }
+    // The countdown ("Time: 59:5") and the candy counter ("00") as shown.
+    std::string countdown() {
+        auto label = AppWorld::find<gaming::components::TextField>(
+            *play,
+            [](const gaming::components::TextField& t) { return t.textLocalized().starts_with("Time"); });
+        return label ? label->textLocalized() : "(none)";
+    }
+    std::string candies() {
+        auto label = AppWorld::find<gaming::components::TextField>(
+            *play,
+            [](const gaming::components::TextField& t) { return !t.textLocalized().starts_with("Time"); });
+        return label ? label->textLocalized() : "(none)";
+    }
+    std::shared_ptr<gaming::components::Button> pauseButton(
+        std::shared_ptr<platform::display::Texture> (textures::GameTextures::*picture)()) {
+        return AppWorld::button(*w.view<PausePopUpView>("pause"),
+                                (*TextureBundle::get<textures::GameTextures>().*picture)());
+    }
+
+    AppWorld w{{.width = 192, .height = 256}};
+    std::shared_ptr<GameView> play;
+};
+
+TEST(PausePopUpView, HoldsTheCountdownOfAPlayUntilContinueOrTheBackKeyAndRestartPlaysItAfresh) {
+    Playing p;
+    auto& w = p.w;
+    const std::string full = p.countdown();
+    w.advance(1000);
+    ASSERT_NE(p.countdown(), full) << "the countdown runs";
+
+    for (bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "the back key" : "continue");
+        w.back();
+        ASSERT_EQ(w.popUp(), "pause");
+        const std::string held = p.countdown();
+        w.advance(5000);
+        EXPECT_EQ(p.countdown(), held);
+        if (byBack)
+            w.back();
+        else
+            w.tap(*p.pauseButton(&textures::GameTextures::continueUpButton));
+        EXPECT_EQ(w.popUp(), "");
+        EXPECT_EQ(p.countdown(), held);
+        w.advance(500);
+        EXPECT_NE(p.countdown(), held) << "it goes on from where it stood";
+    }
+
+    w.rt().runtime().simulateDeactivate();
+    w.advance(0);
+    ASSERT_EQ(w.popUp(), "pause");
+    w.rt().runtime().simulateActivate();
+    w.advance(2000);
+    w.tap(*p.pauseButton(&textures::GameTextures::restartUpButton));
+    EXPECT_STREQ(AppWorld::changeName(w.changeShown("game")), "through black");
+    w.settle();
+    EXPECT_EQ(w.current(), "game");
+    EXPECT_EQ(p.countdown(), full);
+    EXPECT_EQ(p.candies(), "00");
+    EXPECT_FALSE(w.model().pause->value()) << "the play screen's arrival cleared it";
+    w.advance(1000);
+    EXPECT_NE(p.countdown(), full);
 }
 
 }  // namespace
