@@ -1,6 +1,10 @@
 #include "game/StartupApplication.h"
 
+#include <string>
+
+#include "framework/core/async/Completer.h"
 #include "framework/core/async/Future.h"
+#include "framework/core/audio/AudioBundle.h"
 #include "framework/core/textures/TextureBundle.h"
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/async/callNextFrame.h"
@@ -15,19 +19,31 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/MenuTextures.h"
+#include "game/views/MainView.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/GpuList.h"
-#include "platform/display/TouchEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/vector/Bitmap.h"
 
 namespace corvath::games::brambletap {
 
 using namespace gaming::layouts;
+using emberlith::core::async::Completer;
+using emberlith::core::async::Future;
 using emberlith::core::utils::Log;
 using gaming::async::callNextFrame;
 using views::splash::CompanySplash;
 using views::splash::GameSplashPuzzle;
+
+namespace {
+constexpr const char* FONT_SHEET = "fonts/Gabriela.png";
+constexpr const char* FONT_DESCRIPTOR = "fonts/Gabriela.xml";
+}  // namespace
 
 StartupApplication::StartupApplication() {
     setDesignSize(768, 1024);
@@ -56,7 +72,7 @@ void StartupApplication::removePuzzleSplash() {
     if (splash) readyToRemoveSplash(splash);
     // The first-run date and a fresh store reach the disk now.
     if (_model) gaming::core::GameGlobals::systemManager()->saveModel(*_model);
-    Log::info("The puzzle splash has ended; the game's screens are not built yet.");
+    Log::info("The puzzle splash has ended.");
 }
 
 void StartupApplication::splashAdded(int index) {
@@ -88,29 +104,40 @@ void StartupApplication::lumoraInitializedHandler() {
     // later and saves it on every deactivation and on exit.
     _model = std::make_shared<model::GameModel>();
     gaming::core::SingletonLocator::register_<model::Model>(_model);
-    Log::info("The GPU layer is up; the game's screens are not built yet.");
+    Log::info("The GPU layer is up.");
     using emberlith::core::textures::TextureBundle;
-    emberlith::core::async::Future::forEach(TextureBundle::get<textures::CommonTextures>()->load(),
-                                            TextureBundle::get<textures::MenuTextures>()->load())
-        ->then([] { Log::info("The common and menu textures are loaded."); });
-    startSounds();
-    // Stands in for the main view's first loads: the prompt a frame later.
+    Future::forEach(registerFonts(), TextureBundle::get<textures::CommonTextures>()->load(),
+                    TextureBundle::get<textures::MenuTextures>()->load(),
+                    emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->load())
+        ->then([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) textureLoaded();
+        });
+}
+
+std::shared_ptr<Future> StartupApplication::registerFonts() {
+    auto done = std::make_shared<Completer>();
+    auto future = done->future();
+    platform::runtime::Files::loadImage(FONT_SHEET)
+        .onComplete([done](std::shared_ptr<platform::vector::Bitmap> sheet) {
+            const auto descriptor = platform::runtime::Files::readNow(FONT_DESCRIPTOR);
+            if (sheet && descriptor.bytes) {
+                const std::string text(descriptor.bytes->begin(), descriptor.bytes->end());
+                platform::display::TextField::registerBitmapFont(
+                    std::make_shared<platform::display::BitmapFont>(
+                        platform::display::Texture::fromBitmap(*sheet), text, FONT_DESCRIPTOR));
+            }
+            done->complete();
+        })
+        .onError([done](const std::string&) { done->complete(); });  // the loader logged it
+    return future;
+}
+
+void StartupApplication::textureLoaded() {
+    Log::info("The first loads are done; the menu is being built.");
+    setMainView(std::make_shared<views::MainView>());
     callNextFrame([this] {
         if (gameSplash) gameSplash->readyToRemoveSplash();
     });
-}
-
-void StartupApplication::startSounds() {
-    auto sounds = emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>();
-    sounds->load()->then([sounds] { sounds->menuMusic()->play(2147483647); });
-    platform::display::Stage& stage = lumoraInstance()->stage();
-    stageTouch_ = platform::events::ScopedListener(
-        stage,
-        stage.addEventListener(platform::display::TouchEvent::kType, [sounds](platform::events::Event& e) {
-            const auto& touch = e.as<platform::display::TouchEvent>();
-            for (const auto& t : touch.touches())
-                if (t->phase() == platform::display::TouchPhase::Began) sounds->clickSound()->play();
-        }));
 }
 
 }  // namespace corvath::games::brambletap

@@ -3,23 +3,24 @@
 // exists. It sets the game's design canvas (768 x 1024, 240 DPI) and runs the
 // start-up splashes as the game will: the company logo for one splash period,
 // with the puzzle splash added invisibly two frames in (so its pieces start
-// vanishing) and made visible when it becomes the current splash. When the
-// GPU layer is up it turns both stages black and, a frame later, shows the
-// puzzle's tap prompt in place of the main view that does not exist yet. A
-// tap on the prompt, or the puzzle's last piece tick, ends the splash chain
-// (once), leaving the empty GPU root, which draws black. Meanwhile it loads
-// the common and menu texture catalogues, as the game's start-up will, and
-// logs a line when they are loaded, and loads the game's sounds, looping the
-// menu music once they have loaded and playing the click sound whenever a
-// touch begins on the GPU stage (where the screens' buttons will). It
-// registers the three locale tables ("en", "ru", "ua") and selects English,
-// as the game does at start-up. With the GPU layer it makes the game model
-// (the instance of model::Model), which keeps the player's progress in the
-// user's data folder and is saved once when the puzzle splash ends.
+// vanishing) and made visible when it becomes the current splash. It
+// registers the three locale tables ("en", "ru", "ua") and selects English.
+// When the GPU layer is up it turns both stages black, makes the game model
+// (the instance of model::Model, which keeps the player's progress in the
+// user's data folder), registers the bitmap font "Gabriela" and loads the
+// first bundles (CommonTextures, MenuTextures, GameAudioBundle) as one group.
+// Once they are loaded it sets the MainView, which builds the menu behind the
+// splash, and a frame later the puzzle shows its tap prompt. A tap on the
+// prompt, or the puzzle's last piece tick, ends the splash chain (once) and
+// saves the model; the menu is then on show.
 #include <memory>
 
 #include "framework/gaming/core/GameApplication.h"
 #include "platform/events/ScopedListener.h"
+
+namespace emberlith::core::async {
+class Future;
+}
 
 namespace corvath::games::brambletap {
 
@@ -48,12 +49,15 @@ protected:
 private:
     void preAddPuzzleSplash();
     void lumoraInitializedHandler();
-    void startSounds();
+    // Registers "Gabriela" once its glyph sheet has been read; the future
+    // completes then (also when the sheet cannot be read, logged).
+    std::shared_ptr<emberlith::core::async::Future> registerFonts();
+    void textureLoaded();
 
     std::shared_ptr<model::Model> _model;  // made when the GPU layer is up
     bool puzzleEnded_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::events::ScopedListener lumoraInitialized_;
-    platform::events::ScopedListener stageTouch_;
 };
 
 }  // namespace corvath::games::brambletap

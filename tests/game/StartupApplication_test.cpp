@@ -13,17 +13,18 @@
 #include "framework/gaming/core/GameGlobals.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
+#include "framework/gaming/navigation/ViewNavigator.h"
 #include "game/model/GameModel.h"
 #include "game/model/Level.h"
 #include "game/model/Room.h"
-#include "game/sounds/MenuMusicLodexClass.h"
+#include "game/views/MainView.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "game/views/splash/ScaleBox.h"
 #include "platform/display/GpuList.h"
+#include "platform/display/TextField.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/KeyValueStore.h"
-#include "platform/runtime/RecordingAudio.h"
 #include "support/AudioHarness.h"
 #include "support/HeadlessRuntime.h"
 #include "support/LogCapture.h"
@@ -49,6 +50,7 @@ struct Startup {
         gaming::core::SingletonLocator::resetForTests();
         support::resetAudioState();  // the loaded catalogues and sounds
         emberlith::core::textures::TextureBundle::resetForTests();
+        platform::display::TextField::unregisterBitmapFont("Gabriela");
     }
     // The advance that ends at the given time since start (ms).
     void advanceTo(double ms) { rt.advance(ms - rt.loop().nowMs()); }
@@ -83,14 +85,6 @@ struct Startup {
         for (int y = 0; y < shot->height(); y += 4)
             for (int x = 0; x < shot->width(); x += 4) count += shot->pixel(x, y) != argb;
         return count;
-    }
-
-    // The recorded plays of one sound.
-    std::vector<std::string> plays(const std::string& sound) {
-        std::vector<std::string> out;
-        for (const auto& call : static_cast<platform::runtime::RecordingAudio&>(rt.runtime().audio()).calls())
-            if (call.starts_with("play " + sound + " ")) out.push_back(call);
-        return out;
     }
 
     support::LogCapture log;
@@ -146,26 +140,29 @@ TEST(StartupApplication, RunsTheLogoThenThePreAddedPuzzleThenItsTapPromptAndEnds
     EXPECT_EQ(s.app->numChildren(), 0);
     EXPECT_EQ(puzzle->state(), State::Gone);
     EXPECT_EQ(puzzle.use_count(), 1) << "the application let go of it";
-    EXPECT_EQ(s.pixelsOtherThan(0xFF000000), 0) << "the empty GPU root";
-    EXPECT_TRUE(s.log.contains("The common and menu textures are loaded."));
+    EXPECT_GT(s.pixelsOtherThan(0xFF000000), 10'000) << "the menu";
     s.tap();
     EXPECT_EQ(s.log.count(ENDED), 1u);
 }
 
-TEST(StartupApplication, LoopsTheMenuMusicOnceTheSoundsHaveLoadedAndClicksOnEveryTouch) {
+TEST(StartupApplication, SetsTheMainViewOnceTheFirstLoadsAndTheFontAreReadyAndPromptsAFrameLater) {
     Startup s;
-    s.advanceTo(1500);
-    s.tap();  // ends the puzzle splash: the classic list takes this one
-    s.advanceTo(2500);
-    ASSERT_EQ(s.app->numChildren(), 0);
-    const std::string menuMusic(sounds::MenuMusicLodexClass::QUALIFIED_NAME);
-    ASSERT_EQ(s.plays(menuMusic).size(), 1u);
-    EXPECT_NE(s.plays(menuMusic)[0].find(" loops 2147483647 "), std::string::npos) << s.plays(menuMusic)[0];
-    const size_t clicks = s.plays("clickSound").size();
-    s.tap();
+    s.advanceTo(1000);  // the GPU layer starts
+    auto main = [&]() -> std::shared_ptr<views::MainView> {
+        auto* gpu = s.app->lumoraInstance();
+        auto root = gpu ? std::dynamic_pointer_cast<platform::display::Sprite>(gpu->root()) : nullptr;
+        return root && root->numChildren() ? std::dynamic_pointer_cast<views::MainView>(root->getChildAt(0))
+                                           : nullptr;
+    };
+    while (!main() && s.rt.loop().nowMs() < 5000) s.rt.advance(1);
+    ASSERT_NE(main(), nullptr);
+    EXPECT_TRUE(s.log.contains("The first loads are done"));
+    ASSERT_NE(platform::display::TextField::getBitmapFont("Gabriela"), nullptr);
+    EXPECT_EQ(s.puzzle()->state(), State::Showing);
     s.rt.runFrames(1);
-    EXPECT_EQ(s.plays("clickSound").size(), clicks + 1) << "one click for the touch's beginning";
-    EXPECT_EQ(s.plays(menuMusic).size(), 1u);
+    EXPECT_EQ(s.puzzle()->state(), State::Prompting);
+    ASSERT_NE(main()->navigator->currentViewState, nullptr) << "the menu, built behind the splash";
+    EXPECT_EQ(main()->navigator->currentViewState->name, "menu");
 }
 
 TEST(StartupApplication, APuzzleEndingAfterItsFirstSecondOnShowLeavesAtOnce) {
