@@ -40,7 +40,7 @@ AppWorld::AppWorld(const AppWorldOptions& o)
         store->flush();
         platform::runtime::KeyValueStore::resetForTests();  // read afresh, as a new run does
     }
-    app_ = rt_->start<StartupApplication>();
+    app_ = rt_->start<Brambletap>();
     // The first loads, then the menu behind the splash, then the tap prompt.
     for (int ms = 0; ms < 10000 && !(mainView_() && mainView_()->navigator->currentViewState); ++ms)
         rt_->advance(1);

@@ -1,6 +1,6 @@
 #pragma once
-// The whole game as the player meets it, for tests of the screens: the start-up
-// application on a headless runtime (384 x 512 by default, so textures draw at
+// The whole game as the player meets it, for tests of the screens: the main
+// class on a headless runtime (384 x 512 by default, so textures draw at
 // half size), brought to the menu with the splash ended by a tap. Touches go
 // to the middle of a display object; screen changes are waited for on the
 // virtual clock. Process-wide state (globals, singletons, bundles, the font,
@@ -19,7 +19,7 @@
 
 #include "framework/gaming/components/Button.h"
 #include "framework/gaming/navigation/ViewNavigator.h"
-#include "game/StartupApplication.h"
+#include "game/Brambletap.h"
 #include "game/model/Model.h"
 #include "game/views/MainView.h"
 #include "platform/ads/RecordingAds.h"
@@ -64,7 +64,7 @@ public:
     AppWorld& operator=(const AppWorld&) = delete;
 
     support::HeadlessRuntime& rt() { return *rt_; }
-    StartupApplication& app() { return *app_; }
+    Brambletap& app() { return *app_; }
     views::MainView& mainView();
     gaming::navigation::ViewNavigator& navigator() { return *mainView().navigator; }
     model::Model& model();
@@ -149,7 +149,7 @@ private:
     support::ScopedEnv system_;
     std::shared_ptr<platform::ads::RecordingAds> ads_;
     std::unique_ptr<support::HeadlessRuntime> rt_;
-    std::shared_ptr<StartupApplication> app_;
+    std::shared_ptr<Brambletap> app_;
 };
 
 }  // namespace corvath::games::brambletap::test
