@@ -13,6 +13,7 @@
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/views/help/HelpRequest.h"
 #include "platform/ads/IInterstitialAds.h"
+#include "platform/analytics/IAnalytics.h"
 #include "platform/display/GpuSurface.h"
 #include "support/GameFont.h"
 
@@ -31,6 +32,7 @@ void resetScreenState() {
     platform::display::GpuSurface::instance().resetForTests();
     support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
+    platform::analytics::installAnalytics(nullptr);
     help::HelpRequest::setHandler(nullptr);
 }
 
