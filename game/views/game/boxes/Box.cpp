@@ -7,7 +7,6 @@
 #include "framework/gaming/layouts/Rules.h"
 #include "game/factories/LevelFactory.h"
 #include "game/factories/ParticleFactory.h"
-#include "game/model/Model.h"
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/views/GameView.h"
 #include "game/views/game/GameJuggler.h"

@@ -32,6 +32,7 @@
 #include "framework/core/textures/TextureBundle.h"
 #include "game/views/game/GameItem.h"
 #include "game/views/game/ItemClasses.h"
+#include "game/views/help/HelpRequest.h"
 
 namespace corvath::gaming::components {
 class FrameClip;
@@ -96,7 +97,7 @@ protected:
     using Burst = void (factories::ParticleFactory::*)(gaming::components::Sprite&, double, double);
     void burst(Burst effect);
     // Hint `index` on this box, while it is due.
-    void showHint(int index, double delaySec = 1.5);
+    void showHint(int index, double delaySec = help::HelpRequest::DEFAULT_DELAY_SEC);
     // How the paper, wooden, metal and fading boxes open (a box that is not
     // falling does nothing): the generator's pick of the kind counts it as
     // used and drops the contents, the box leaves, then the burst (if any)

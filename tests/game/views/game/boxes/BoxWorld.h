@@ -9,6 +9,7 @@
 //   auto wood = b.spawn<WoodBox>(300);      // falling for 1 s at x 300
 //   b.tapOn(*wood);
 //   EXPECT_EQ(b.sounds("paperBoxSound"), 1);
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "game/views/GameView.h"
 #include "game/views/PlayWorld.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/boxes/Box.h"
 #include "platform/runtime/Random.h"
 
 namespace corvath::gaming::components {
@@ -87,5 +89,12 @@ public:
 private:
     std::vector<std::shared_ptr<gaming::components::Particle>> seen_;
 };
+
+// A spawn of one box class, for tables of boxes.
+using Spawn = std::function<std::shared_ptr<Box>(BoxWorld&, double x)>;
+template <class T>
+Spawn spawner() {
+    return [](BoxWorld& b, double x) -> std::shared_ptr<Box> { return b.spawn<T>(x); };
+}
 
 }  // namespace corvath::games::brambletap::views::game::boxes::test

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "BoxWorld.h"
@@ -28,12 +27,8 @@ namespace {
 using factories::LevelFactory;
 using test::BoxWorld;
 using Slot = LevelFactory::RandomizerSlot;
-using Spawn = std::function<std::shared_ptr<Box>(BoxWorld&, double x)>;
-
-template <class T>
-Spawn spawner() {
-    return [](BoxWorld& b, double x) -> std::shared_ptr<Box> { return b.spawn<T>(x); };
-}
+using test::Spawn;
+using test::spawner;
 
 int candiesOn(BoxWorld& b) {
     int n = 0;
