@@ -13,7 +13,6 @@
 //   w.startPlay(level);
 //   w.advance(500);                           // the first tick spawns a box
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
