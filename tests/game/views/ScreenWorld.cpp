@@ -12,6 +12,7 @@
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameItemSoundManager.h"
 #include "platform/ads/IInterstitialAds.h"
+#include "platform/analytics/IAnalytics.h"
 #include "platform/display/GpuSurface.h"
 #include "support/GameFont.h"
 
@@ -30,6 +31,7 @@ void resetScreenState() {
     platform::display::GpuSurface::instance().resetForTests();
     support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
+    platform::analytics::installAnalytics(nullptr);
 }
 
 void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, double width, double height) {

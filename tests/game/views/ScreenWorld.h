@@ -16,7 +16,7 @@ namespace corvath::games::brambletap::views::test {
 
 // The globals, both singleton locators, the shared texture and sound
 // catalogues, the item sounds, the GPU surface, the game font and the
-// advertising extension, as a new process has them.
+// advertising and analytics extensions, as a new process has them.
 void resetScreenState();
 
 // The globals as the application shell fills them (design size 768 x 1024,
