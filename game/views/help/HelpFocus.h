@@ -113,7 +113,7 @@ private:
     std::weak_ptr<DisplayObject> target_;
     std::shared_ptr<platform::display::Texture> canvas_;
     std::shared_ptr<gaming::components::Image> canvasImage_;
-    std::shared_ptr<platform::display::Quad> shade_;
+    std::shared_ptr<platform::display::Quad> shade_;  // its alpha is the overlay's: the fade tweens it
     std::shared_ptr<gaming::effects::Fade> fade_;
     std::vector<std::uint32_t> pixels_;
     Mask mask_;

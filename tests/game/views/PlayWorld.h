@@ -1,6 +1,6 @@
 #pragma once
 // The play screen's world for tests: the screens' start (ScreenWorld.h) on a
-// 768 x 1024 headless stage (or the options' size) (screen DPI 160, the virtual clock at 64 frames
+// 768 x 1024 headless stage (screen DPI 160, the virtual clock at 64 frames
 // per second by default), the common textures loaded (the particles' images
 // and the backdrop's), the English locale, a model with one room of the
 // levels a test adds (showing the 2013 backdrop), the level texture state
@@ -53,7 +53,7 @@ struct PlayWorldOptions {
     // box, toy part and candy getters.
     bool fixtures = true;
     double frameRate = 64;  // 50 makes 300 ms a whole number of frames
-    int width = 768;        // the stage; 384 x 512 keeps screenshots small
+    int width = 768;        // the stage's size; 384 x 512 keeps screenshots small
     int height = 1024;
 };
 
