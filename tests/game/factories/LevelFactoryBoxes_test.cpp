@@ -95,7 +95,7 @@ TEST(LevelFactoryBoxes, AnOpenedPaperBoxMaySplitIntoThreeDroppedPaperBoxesWithou
     BoxWorld b(false, {{"paper3BoxRandomizer", ALWAYS}});
     auto box = b.spawn<boxes::RedPaperBox>(384);
     box->snowBlastActivated = false;
-    b.hints.clear();
+    b.allHintsDue();
     b.tapOn(*box);
     auto items = b.items();
     ASSERT_EQ(items.size(), 3u);
@@ -105,7 +105,7 @@ TEST(LevelFactoryBoxes, AnOpenedPaperBoxMaySplitIntoThreeDroppedPaperBoxesWithou
         EXPECT_TRUE(split->isKindOf(ItemClasses::BOX) && !split->isKindOf(ItemClasses::FADE_BOX));
         EXPECT_FALSE(split->snowBlastActivated);
     }
-    EXPECT_TRUE(b.hints.empty());
+    EXPECT_TRUE(b.spotlit().empty());
     EXPECT_EQ(b.randomizer(&LevelFactory::paperBoxRandomizer).showCount, 3u);
 }
 
