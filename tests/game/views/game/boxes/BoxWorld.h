@@ -3,9 +3,10 @@
 // pool and the game's sounds loaded, for the tests of the boxes. Its level's
 // generator has every box randomizer, never passing, so nothing spawns by
 // itself while uses and misses are counted; there is no toy part or power-up,
-// so an opened box drops candies (the fixture candy). Every hint counts as
-// shown already (so that none takes the item layer's touches) until a test
-// makes them due. It names the particle bursts and counts the sounds played.
+// so an opened box drops candies (fixture ones while the pool has none of the
+// game's). Every hint counts as shown already (so that none takes the item
+// layer's touches) until a test makes them due. It names the particle bursts
+// and counts the sounds played.
 //   BoxWorld b;
 //   auto wood = b.spawn<WoodBox>(300);      // falling for 1 s at x 300
 //   b.tapOn(*wood);
