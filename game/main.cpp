@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/StartupApplication.h"
+#include "game/Brambletap.h"
 #include "platform/display/RenderHost.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Trace.h"
@@ -16,8 +16,7 @@ int main() {
     if (!runtime) return 1;  // the runtime logged why
     try {
         display::RenderHost host(*runtime);
-        return runtime->run(
-            [] { return std::make_shared<corvath::games::brambletap::StartupApplication>(); });
+        return runtime->run([] { return std::make_shared<corvath::games::brambletap::Brambletap>(); });
     } catch (const std::exception& e) {
         runtime::trace(std::string("Bramble Tap could not start: ") + e.what());
         return 1;

@@ -8,11 +8,17 @@
 #include "game/views/game/SlowTime.h"
 #include "game/views/game/TimeMinus.h"
 #include "game/views/game/TimePlus.h"
+#include "game/views/game/boxes/EnergyBox.h"
+#include "game/views/game/boxes/FadeBox.h"
 #include "game/views/game/boxes/GreenPaperBox.h"
+#include "game/views/game/boxes/GreenShieldBox.h"
 #include "game/views/game/boxes/MetalBox.h"
 #include "game/views/game/boxes/RedPaperBox.h"
+#include "game/views/game/boxes/RedShieldBox.h"
+#include "game/views/game/boxes/TNTBox.h"
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
+#include "game/views/game/boxes/YellowShieldBox.h"
 #include "game/views/game/gifts/CandyBoy.h"
 #include "game/views/game/gifts/CandyHorn.h"
 #include "game/views/game/gifts/CandyLollipop.h"
@@ -47,6 +53,12 @@ GameFactory::GameFactory(views::GameView* game, bool gameItems) : game_(game) {
     regGameItem<YellowPaperBox>(Getter::PaperBox);
     regGameItem<WoodBox>(Getter::WoodBox);
     regGameItem<MetalBox>(Getter::MetalBox);
+    regGameItem<EnergyBox>(Getter::EnergyBox);
+    regGameItem<TNTBox>(Getter::TNTBox);
+    regGameItem<RedShieldBox>(Getter::ShieldBox);
+    regGameItem<GreenShieldBox>(Getter::ShieldBox);
+    regGameItem<YellowShieldBox>(Getter::ShieldBox);
+    regGameItem<FadeBox>(Getter::FadeBox);
 
     using namespace views::game::gifts;
     regGameItem<CandyHorn>(Getter::Candy);

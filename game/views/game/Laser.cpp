@@ -15,7 +15,7 @@
 #include "game/textures/GameItemTextures.h"
 #include "game/views/GameView.h"
 #include "game/views/game/GameJuggler.h"
-#include "game/views/help/HelpRequest.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game {
 
@@ -65,7 +65,7 @@ void Laser::drop(double tx, double ty, double ratio) {
     resizeEffect->setTarget(self());
     resizeEffect->setCompleteCallback(inThisFall([this] { fire(); }));
     laserAnim->setAlpha(1);
-    help::HelpRequest::show(game(), kind_.hint, self(), 0.5);
+    help::HelpView::show(game(), kind_.hint, self(), 0.5);
 }
 
 void Laser::freeze() {

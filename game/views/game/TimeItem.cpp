@@ -8,7 +8,7 @@
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/textures/GameItemTextures.h"
 #include "game/views/GameView.h"
-#include "game/views/help/HelpRequest.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game {
 
@@ -25,7 +25,7 @@ TimeItem::TimeItem(GameView* game, const Kind& kind)
 
 void TimeItem::drop(double tx, double ty, double ratio) {
     GameItem::drop(tx, ty, ratio);
-    help::HelpRequest::show(game(), kind_.hint, self(), 0.5);
+    help::HelpView::show(game(), kind_.hint, self(), 0.5);
 }
 
 void TimeItem::pick() {

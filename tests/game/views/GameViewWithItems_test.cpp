@@ -16,9 +16,11 @@
 #include "game/factories/support/Randomizer.h"
 #include "game/model/Level.h"
 #include "game/textures/GameItemTextures.h"
+#include "game/textures/GameTextures.h"
 #include "game/views/GameView.h"
 #include "game/views/game/ItemClasses.h"
 #include "game/views/game/Laser.h"
+#include "game/views/help/HelpView.h"
 #include "platform/runtime/RecordingAudio.h"
 
 namespace corvath::games::brambletap::views {
@@ -35,8 +37,9 @@ constexpr Chance ONCE{1, 1, 1, 0, 1, 1};
 class GameViewWithItems : public ::testing::Test {
 protected:
     GameViewWithItems() {
-        auto items = emberlith::core::textures::TextureBundle::get<textures::GameItemTextures>();
-        EXPECT_TRUE(w.complete(items->load(), 60000));
+        using emberlith::core::textures::TextureBundle;
+        EXPECT_TRUE(w.complete(TextureBundle::get<textures::GameItemTextures>()->load(), 60000));
+        EXPECT_TRUE(w.complete(TextureBundle::get<textures::GameTextures>()->load()));  // the hints'
     }
 
     std::vector<std::shared_ptr<GameItem>> items() {
@@ -45,10 +48,16 @@ protected:
             if (auto item = std::dynamic_pointer_cast<GameItem>(child)) found.push_back(item);
         return found;
     }
-    // One frame: notes the classes in the item layer, then taps the first
-    // item well inside the screen that `wanted` accepts, if any.
+    // One frame: notes the classes in the item layer, then dismisses a hint
+    // as soon as it can be, or else taps the first item well inside the
+    // screen that `wanted` accepts, if any.
     void step(const std::function<bool(GameItem&)>& wanted) {
         for (const auto& item : items()) seen.insert(item->classRef()->qualifiedName());
+        for (const auto& child : w.view().helpContainer->childrenSnapshot())
+            if (auto hint = std::dynamic_pointer_cast<help::HelpView>(child); hint && hint->armed()) {
+                w.tap(5, 5);
+                return;
+            }
         for (const auto& item : items()) {
             if (item->y() < 150 || item->y() > 850 || !wanted(*item)) continue;
             w.tap(item->x(), item->y() - 8);

@@ -48,7 +48,7 @@ void PlayModel::save(StoreData& data) {
 PlayWorld::PlayWorld(const PlayWorldOptions& options)
     : f({.width = options.width, .height = options.height, .frameRate = options.frameRate}),
       gpu([] { return std::make_shared<gaming::components::Sprite>(); },
-          {0, 0, static_cast<double>(options.width), static_cast<double>(options.height)}),
+          {0, 0, double(options.width), double(options.height)}),
       gameItems_(options.gameItems),
       fixtures_(options.fixtures),
       frameMs_(1000 / options.frameRate) {

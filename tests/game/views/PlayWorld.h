@@ -58,7 +58,7 @@ struct PlayWorldOptions {
     // box, toy part and candy getters, each where no game class is.
     bool fixtures = true;
     double frameRate = 64;  // 50 makes 300 ms a whole number of frames
-    int width = 768;        // the stage
+    int width = 768;        // the stage's size; 384 x 512 keeps screenshots small
     int height = 1024;
 };
 

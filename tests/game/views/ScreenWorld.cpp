@@ -11,8 +11,8 @@
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameItemSoundManager.h"
-#include "game/views/help/HelpRequest.h"
 #include "platform/ads/IInterstitialAds.h"
+#include "platform/analytics/IAnalytics.h"
 #include "platform/display/GpuSurface.h"
 #include "support/GameFont.h"
 
@@ -31,7 +31,7 @@ void resetScreenState() {
     platform::display::GpuSurface::instance().resetForTests();
     support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
-    help::HelpRequest::setHandler(nullptr);
+    platform::analytics::installAnalytics(nullptr);
 }
 
 void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, double width, double height) {

@@ -10,7 +10,7 @@
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/textures/LevelTextureState.h"
 #include "game/views/GameView.h"
-#include "game/views/help/HelpRequest.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game::gifts {
 
@@ -36,7 +36,7 @@ void GiftPart::setPart(std::shared_ptr<model::Part> part) {
 
 void GiftPart::drop(double tx, double ty, double ratio) {
     GameItem::drop(tx, ty, ratio);
-    help::HelpRequest::show(game(), HINT, self(), 0.5);
+    help::HelpView::show(game(), HINT, self(), 0.5);
 }
 
 void GiftPart::pick() {

@@ -124,10 +124,6 @@ TEST_F(LaserTest, ARedLaserGoesToItsLineWidensFiresChecksBlinksAndEndsOnTime) {
     auto& uses = *b.generator().redLaserRandomizer;
     uses.show();
     auto laser = dropped<RedLaser>(300, 700);
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].index, RedLaser::HINT);
-    EXPECT_EQ(b.hints[0].target, laser.get());
-    EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
     b.tapOn(*laser);
     const double tapped = now();
     b.w.advance(Laser::MOVE_MS - b.w.frameMs());  // the tap's frame moves it too
@@ -268,8 +264,6 @@ TEST_F(LaserTest, BoxesThatKeepSplittingInARedBeamOpenOverSeveralChecks) {
 TEST_F(LaserTest, ABlueBeamCollectsWhatIsNotABoxBelow622FrozenOrNot) {
     b.generator().timerMinusRandomizer = std::make_shared<Randomizer>(0, 0, 0, 1, PlayWorld::UNLIMITED, 1);
     auto laser = dropped<BlueLaser>(300, 600);
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].index, BlueLaser::HINT);
     const double fired = fire(*laser);
     EXPECT_DOUBLE_EQ(laser->y(), 662);
     b.view().stopClock();

@@ -34,33 +34,31 @@ std::uint32_t clockColour(BoxWorld& b) {
     return 0;
 }
 
-// Each time item dropped with `secondsLeft` on the countdown (after its
-// rise), then tapped.
+// Each time item dropped, then tapped with `secondsLeft` on the countdown.
 TEST(TimeItems, EachIsCountedActsOnTheClockGoesBackToThePoolAndSounds) {
     struct Case {
         const char* name;
         GameFactory::ItemPtr (GameFactory::*getter)();
         LevelFactory::RandomizerSlot slot;
-        int hint;
         const char* sound;
         double secondsLeft;
         std::function<void(BoxWorld&)> after;  // what the pick did to the play
     };
     const Case cases[] = {
-        {"time plus at 3 s", &GameFactory::getTimePlus, &LevelFactory::timerPlusRandomizer, 9,
-         "timePlusSound", 3,
+        {"time plus at 3 s", &GameFactory::getTimePlus, &LevelFactory::timerPlusRandomizer, "timePlusSound",
+         3,
          [](BoxWorld& b) {
              EXPECT_NEAR(b.w.countdown().currentTime(), 8, PlayWorld::FRAME_MS / 1000)
                  << "the tap's frame runs on";
              EXPECT_EQ(clockColour(b), 0xFFFFFFu) << "out of the countdown colour";
          }},
-        {"time minus at 10 s", &GameFactory::getTimeMinus, &LevelFactory::timerMinusRandomizer, 10,
+        {"time minus at 10 s", &GameFactory::getTimeMinus, &LevelFactory::timerMinusRandomizer,
          "timeMinusSound", 10,
          [](BoxWorld& b) {
              EXPECT_DOUBLE_EQ(b.w.countdown().currentTime(), 0);
              EXPECT_EQ(b.view().playState(), PlayState::Failed) << "at once";
          }},
-        {"slow time", &GameFactory::getSlowTime, &LevelFactory::slowTimeRandomizer, 11, "slowTimeSound", 60,
+        {"slow time", &GameFactory::getSlowTime, &LevelFactory::slowTimeRandomizer, "slowTimeSound", 60,
          [](BoxWorld& b) {
              auto& clock = b.w.countdown();
              b.w.advance(500);
@@ -80,10 +78,6 @@ TEST(TimeItems, EachIsCountedActsOnTheClockGoesBackToThePoolAndSounds) {
         auto item = (*b.view().factory.*c.getter)();
         randomizer->show();
         item->drop(300, 500, 0);
-        ASSERT_EQ(b.hints.size(), 1u);
-        EXPECT_EQ(b.hints[0].index, c.hint);
-        EXPECT_EQ(b.hints[0].target, item.get());
-        EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
         b.w.advance(400);
         auto& clock = b.w.countdown();
         clock.appendTime(c.secondsLeft - clock.currentTime());

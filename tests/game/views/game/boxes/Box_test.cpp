@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "BoxWorld.h"
@@ -10,11 +9,18 @@
 #include "framework/gaming/components/Particle.h"
 #include "game/factories/GameFactory.h"
 #include "game/views/game/ItemClasses.h"
+#include "game/views/game/boxes/EnergyBox.h"
+#include "game/views/game/boxes/FadeBox.h"
 #include "game/views/game/boxes/GreenPaperBox.h"
+#include "game/views/game/boxes/GreenShieldBox.h"
 #include "game/views/game/boxes/MetalBox.h"
 #include "game/views/game/boxes/RedPaperBox.h"
+#include "game/views/game/boxes/RedShieldBox.h"
+#include "game/views/game/boxes/TNTBox.h"
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
+#include "game/views/game/boxes/YellowShieldBox.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game::boxes {
 namespace {
@@ -22,12 +28,8 @@ namespace {
 using factories::LevelFactory;
 using test::BoxWorld;
 using Slot = LevelFactory::RandomizerSlot;
-using Spawn = std::function<std::shared_ptr<Box>(BoxWorld&, double x)>;
-
-template <class T>
-Spawn spawner() {
-    return [](BoxWorld& b, double x) -> std::shared_ptr<Box> { return b.spawn<T>(x); };
-}
+using test::Spawn;
+using test::spawner;
 
 int candiesOn(BoxWorld& b) {
     int n = 0;
@@ -126,31 +128,23 @@ TEST(Box, AFreezeStopsTheStageAThawPlaysItOnAndTheFrameCarriesOverToTheNextStage
     EXPECT_TRUE(metal->clip(0)->isPlaying());
 }
 
-TEST(Box, ATrapFreezesEveryItemSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
+TEST(Box, ATrapFreezesEveryItemButShieldBoxesSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
     BoxWorld b;
     auto trap = b.spawn<WoodBox>(200);
-    auto paper = b.spawn<GreenPaperBox>(300, 0);
+    auto shield = b.spawn<RedShieldBox>(300, 0);
     auto metal = b.spawn<MetalBox>(400, 0);
-    auto other = b.spawn<WoodBox>(500, 0);
+    auto tnt = b.spawn<TNTBox>(500, 0);
     trap->snowBlastActivated = true;
     b.tapOn(*trap);
-    ASSERT_EQ(b.layer().numChildren(), 4);
-    const auto middle = b.layer().getChildAt(2);
-    b.hints.clear();
     b.bursts();
-    b.w.model().showHelp[4] = true;
     b.tapOn(*trap);
 
     EXPECT_FALSE(trap->isActive());
     EXPECT_EQ(b.view().factory->getWoodBox(), trap) << "back in the pool";
     EXPECT_TRUE(trap->isFrozen());
-    EXPECT_TRUE(paper->isFrozen());
     EXPECT_TRUE(metal->isFrozen());
-    EXPECT_TRUE(other->isFrozen());
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].index, 4);
-    EXPECT_EQ(b.hints[0].target, middle.get()) << "child 2 of the 4, counted with the trap box";
-    EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
+    EXPECT_TRUE(tnt->isFrozen());
+    EXPECT_FALSE(shield->isFrozen());
 
     const auto effects = b.bursts();
     EXPECT_NE(std::find(effects.begin(), effects.end(), "snowBlast"), effects.end());
@@ -172,14 +166,26 @@ TEST(Box, ATrapFreezesEveryItemSnowsAndPointsTheFreezeHintAtTheMiddleItem) {
     b.w.advance(100);
     EXPECT_FALSE(snow->isEmitting()) << "for 5 s";
 
+    // The freeze hint: on the middle child, counted with the trap box.
+    b.view().clear();
+    b.hintDue(help::HelpView::FREEZE);
+    auto first = b.spawn<RedPaperBox>(200, 0);
+    auto second = b.spawn<RedPaperBox>(300, 0);
+    auto third = b.spawn<RedPaperBox>(400);
+    first->snowBlastActivated = true;
+    b.tapOn(*first);
+    EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>{second.get()}) << "child 1 of 3";
+    b.w.advance(520);
+    ASSERT_EQ(b.bubbles().size(), 1u) << "after 0.5 s";
+    EXPECT_EQ(b.bubbles()[0]->index, help::HelpView::FREEZE);
+
     // A lone trap box: the hint points where it was.
-    for (const auto& item : b.items()) item->release();
+    b.view().clear();
+    b.hintDue(help::HelpView::FREEZE);
     auto lone = b.spawn<RedPaperBox>(384);
     lone->snowBlastActivated = true;
-    b.hints.clear();
     b.tapOn(*lone);
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].target, lone.get());
+    EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>{lone.get()});
 
     // Reused, the box falls without frost and undamaged.
     platform::runtime::setRandomSequence({0.5, 0});
@@ -238,37 +244,82 @@ TEST(Box, EveryTapOnAWoodenOrMetalBoxPlaysThePaperSoundAndItsBurstButABlastOnlyT
     }
 }
 
-TEST(Box, EachKindAsksForItsHintWhenSpawnedAndASplitBoxForNone) {
-    struct Case {
-        const char* name;
-        Spawn spawn;
-        std::vector<int> hints;
+struct Kind {
+    const char* name;
+    Spawn spawn;
+    Slot slot;
+    std::vector<int> hints;
+    bool freezes;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = {
+        {"red paper", spawner<RedPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"green paper", spawner<GreenPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"yellow paper", spawner<YellowPaperBox>(), &LevelFactory::paperBoxRandomizer, {0}, true},
+        {"wood", spawner<WoodBox>(), &LevelFactory::woodBoxRandomizer, {2}, true},
+        {"metal", spawner<MetalBox>(), &LevelFactory::metalBoxRandomizer, {3}, true},
+        {"tnt", spawner<TNTBox>(), &LevelFactory::tntBoxRandomizer, {5}, true},
+        {"energy", spawner<EnergyBox>(), &LevelFactory::energyBoxRandomizer, {6}, true},
+        {"red shield", spawner<RedShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"green shield", spawner<GreenShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"yellow shield", spawner<YellowShieldBox>(), &LevelFactory::shieldBoxRandomizer, {7}, false},
+        {"fade", spawner<FadeBox>(), &LevelFactory::fadeBoxRandomizer, {0, 8}, true},
     };
+    return all;
+}
+
+TEST(Box, EveryKindFreezesThawsAndOpensWhenBlown) {
     BoxWorld b;
-    for (const Case& c :
-         {Case{"red paper", spawner<RedPaperBox>(), {0}}, Case{"green paper", spawner<GreenPaperBox>(), {0}},
-          Case{"yellow paper", spawner<YellowPaperBox>(), {0}}, Case{"wood", spawner<WoodBox>(), {2}},
-          Case{"metal", spawner<MetalBox>(), {3}}}) {
+    for (const Kind& c : kinds()) {
         SCOPED_TRACE(c.name);
-        b.hints.clear();
         auto box = c.spawn(b, 384);
-        std::vector<int> indices;
-        for (const auto& hint : b.hints) {
-            indices.push_back(hint.index);
-            EXPECT_EQ(hint.target, box.get());
-            EXPECT_DOUBLE_EQ(hint.delaySec, 1.5);
+        auto& kind = b.randomizer(c.slot);
+        const auto uses = kind.currentCount;
+        box->freeze();
+        EXPECT_EQ(box->isFrozen(), c.freezes);
+        if (c.freezes && box->isKindOf(ItemClasses::TNT_BOX)) {
+            b.touchOn(*box, platform::runtime::PointerPhase::Began);
+            b.w.advance(b.w.frameMs());
+        } else if (c.freezes) {
+            b.tapOn(*box);
         }
-        EXPECT_EQ(indices, c.hints);
-        box->release();
+        EXPECT_FALSE(box->isFrozen());
+        EXPECT_TRUE(box->isActive()) << "the touch only thawed it";
+        box->freeze();
+        box->blow();
+        b.touchOn(*box, platform::runtime::PointerPhase::Ended);  // the finger still on the TNT box
+        b.w.advance(b.w.frameMs());
+        EXPECT_FALSE(box->isActive());
+        EXPECT_FALSE(box->isFrozen());
+        EXPECT_EQ(kind.currentCount, uses + 1);
+        b.view().clear();
+    }
+}
+
+TEST(Box, EachKindAsksForItsHintWhenSpawnedAndASplitBoxForNone) {
+    BoxWorld b;
+    for (const Kind& c : kinds()) {
+        SCOPED_TRACE(c.name);
+        b.allHintsDue();
+        auto box = c.spawn(b, 384);  // falling for 1 s
+        EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>(c.hints.size(), box.get()));
+        b.w.advance(400);
+        EXPECT_TRUE(b.bubbles().empty());
+        b.w.advance(150);
+        std::vector<int> shown;
+        for (const auto* hint : b.bubbles()) shown.push_back(hint->index);
+        EXPECT_EQ(shown, c.hints) << "after 1.5 s";
+        b.view().clear();
     }
 
-    b.hints.clear();
+    b.allHintsDue();
     auto split = b.make<RedPaperBox>();
     split->drop(384, 500, 0);
-    EXPECT_TRUE(b.hints.empty());
-    b.w.model().showHelp[2] = false;
+    EXPECT_TRUE(b.spotlit().empty());
+    b.w.model().showHelp[help::HelpView::WOOD_BOX] = false;
     b.spawn<WoodBox>(384);
-    EXPECT_TRUE(b.hints.empty()) << "a hint already shown is not asked for";
+    EXPECT_TRUE(b.spotlit().empty()) << "a hint already shown is not asked for";
 }
 
 }  // namespace

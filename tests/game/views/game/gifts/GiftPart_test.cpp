@@ -39,15 +39,9 @@ TEST(GiftPart, ACollectedPartIsCountedFirstFliesFromTheLayerAndCompletesTheLevel
     b.w.advance(400);
     ASSERT_EQ(level->openedParts.size(), 2u);
 
-    b.hints.clear();
     auto last = gift(2, 250);
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].index, 1);
-    EXPECT_EQ(b.hints[0].target, last.get());
-    EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
     auto candy = std::static_pointer_cast<Candy>(b.view().factory->getCandy());
     candy->drop(500, 500, 0);
-    EXPECT_EQ(b.hints.size(), 1u) << "a candy has no hint";
     b.w.advance(400);  // past the rise
     b.bursts();
     b.clearSounds();
