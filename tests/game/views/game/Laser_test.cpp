@@ -27,6 +27,7 @@
 #include "game/views/game/boxes/GreenPaperBox.h"
 #include "game/views/game/boxes/MetalBox.h"
 #include "game/views/game/boxes/RedPaperBox.h"
+#include "game/views/game/boxes/TNTBox.h"
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
 #include "game/views/game/gifts/Candy.h"
@@ -209,6 +210,15 @@ TEST_F(LaserTest, WhatARedBeamCrossesOpensInOneCheckWhateverItHoldsOrDrops) {
              return std::vector<std::shared_ptr<GameItem>>{box};
          },
          [&] { EXPECT_FALSE(bystander->isFrozen()) << "nothing freezes"; }},
+        {"a TNT box",
+         [&] {
+             auto tnt = b.make<boxes::TNTBox>();
+             tnt->drop(384, 330, 0);
+             auto near = b.make<boxes::WoodBox>();  // out of the beam, within the blast
+             near->drop(384, 480, 0);
+             return std::vector<std::shared_ptr<GameItem>>{tnt, near};
+         },
+         [&] { EXPECT_EQ(b.randomizer(&factories::LevelFactory::tntBoxRandomizer).currentCount, 1u); }},
         {"two neighbours",
          [&] {
              auto left = b.make<boxes::GreenPaperBox>();
