@@ -36,7 +36,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "framework/core/audio/IAudio.h"
 #include "framework/core/textures/TextureBundle.h"
@@ -122,7 +121,7 @@ protected:
     // The blink guard: while set, the end of a blink's fade schedules the next.
     std::function<void()> fadeCompleteFunc;
     std::shared_ptr<gaming::components::FrameClip> laserAnim;
-    // The line, set by the subclass.
+    // The line: the kind's $vCenter rule.
     std::shared_ptr<gaming::layouts::ILayout> vCenter;
     bool _isLaserState = false;
     // The collision chain: while armed, a check schedules the next.
@@ -135,10 +134,10 @@ private:
     void fire();
     void blink();
     void blinkEnded();
-
-    const Kind kind_;
     // fn after delaySec of wall-clock time, if this fall still lasts.
     void afterWallClock(double delaySec, std::function<void()> fn);
+
+    const Kind kind_;
 };
 
 }  // namespace corvath::games::brambletap::views::game

@@ -47,8 +47,8 @@ double now() {
     return static_cast<double>(platform::runtime::Clock::current().nowMicros()) / 1000;
 }
 
-// A laser that notes the wall-clock time of each of its checks and shows
-// its beam.
+// A laser that notes the wall-clock time of each of its checks and lets the
+// test see its beam.
 template <class Kind>
 class Watched : public Kind {
 public:
