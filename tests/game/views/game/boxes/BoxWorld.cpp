@@ -25,10 +25,11 @@ namespace {
 
 constexpr PlayWorld::Chance NEVER{0, 0, 0, 0, PlayWorld::UNLIMITED, 1};
 
-// The bursts the boxes play, told apart by their descriptions.
-constexpr const char* kEffects[] = {"pickRed",   "pickGreen",  "pickYellow", "pickWood",
-                                    "pickMetal", "pickEnergy", "fireBlast",  "smoke",
-                                    "snowBlast", "snowFall",   "unfreeze"};
+// The bursts the items play, told apart by their descriptions.
+constexpr const char* kEffects[] = {"pickRed",      "pickGreen",     "pickYellow",   "pickWood",
+                                    "pickMetal",    "pickEnergy",    "fireBlast",    "smoke",
+                                    "snowBlast",    "snowFall",      "unfreeze",     "pickGiftPart",
+                                    "pickCandyBoy", "pickCandyHorn", "pickLollipop", "pickCandyJar"};
 
 bool sameDescription(const ParticleConfig& a, const ParticleConfig& b) {
     return a.maxParticles == b.maxParticles && a.lifespan == b.lifespan && a.speed == b.speed &&
