@@ -1,7 +1,6 @@
 #include "game/model/Level.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "framework/core/utils/Log.h"
@@ -59,7 +58,7 @@ std::shared_ptr<factories::LevelFactory> Level::createLevelFactory() const {
     // does not come in this level.
     for (const auto& slot : factories::LevelFactory::SLOTS) {
         auto& randomizer = (*generator).*slot.member;
-        if (randomizer && !(randomizer->speed > 0 && std::isfinite(randomizer->speed))) {
+        if (randomizer && !(randomizer->speed > 0)) {
             Log::error("Level {0}: {1} has the speed {2}, which is not positive; that kind does not come",
                        uid, slot.name, randomizer->speed);
             randomizer = nullptr;
