@@ -151,6 +151,9 @@ void GameItem::blow() {
 
 void GameItem::release() {
     if (!active_) return;
+    // Between the item layer and the pool nothing else may hold the item (a
+    // touch reaches it through its parts): keep it alive until it is pooled.
+    const auto keep = weak_from_this().lock();
     onRelease();
     active_ = false;
     touchId_ = -1;

@@ -170,5 +170,26 @@ TEST_F(GameItemTest, AFallEndsOnceAndLeavesNothingForTheNextFallOfTheSameItem) {
     EXPECT_EQ(item->picks, 2);
 }
 
+TEST_F(GameItemTest, AnItemPickedByATapWhileOnlyTheItemLayerHoldsItGoesBackToThePoolWhole) {
+    std::weak_ptr<FixtureBox> watched;
+    double x = 0, y = 0;
+    {
+        auto item = box();
+        setRandomSequence({0.5, 0});
+        item->start();
+        watched = item;
+    }
+    w.advance(1000);
+    ASSERT_FALSE(watched.expired()) << "the item layer holds the falling item";
+    x = watched.lock()->x();
+    y = watched.lock()->y() - 8;
+    w.tap(x, y);
+    auto again = watched.lock();
+    ASSERT_TRUE(again) << "the pool holds the picked item";
+    EXPECT_EQ(again->picks, 1);
+    EXPECT_EQ(again->parent(), nullptr);
+    EXPECT_EQ(box(), again);
+}
+
 }  // namespace
 }  // namespace corvath::games::brambletap::views::game
