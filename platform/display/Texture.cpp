@@ -190,6 +190,14 @@ void Texture::moveRegion(const SubOptions& options) {
     place(options);
 }
 
+void Texture::upload(std::span<const uint32_t> straightArgb) {
+    Texture& r = *root_;
+    if (straightArgb.size() != size_t(r.pixelWidth_) * r.pixelHeight_)
+        throw std::invalid_argument("Texture upload size");
+    if (!r.storage_ && !createStorage()) return;
+    uploadArgb(straightArgb.data(), r.pixelWidth_ * 4);
+}
+
 void Texture::upload(const vector::Bitmap& bitmap) {
     Texture& r = *root_;
     if (bitmap.width() != r.pixelWidth_ || bitmap.height() != r.pixelHeight_)

@@ -108,6 +108,9 @@ public:
     // Uploads pixels of exactly the root's pixel size, creating storage when
     // there is none; another size throws std::invalid_argument("Texture upload size").
     void upload(const vector::Bitmap& bitmap);
+    // The same from straight ARGB pixels, row by row (a picture composed on
+    // the CPU every frame, without a bitmap per frame).
+    void upload(std::span<const uint32_t> straightArgb);
     // Uploads our raw container (see fromCompressed); false and a log line when
     // it is not one or is of another size.
     bool uploadCompressed(std::span<const uint8_t> bytes);

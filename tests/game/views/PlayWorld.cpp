@@ -43,10 +43,12 @@ void PlayModel::save(StoreData& data) {
 }
 
 PlayWorld::PlayWorld(const PlayWorldOptions& options)
-    : f({.width = 768, .height = 1024, .frameRate = options.frameRate}),
+    : f({.width = options.width, .height = options.height, .frameRate = options.frameRate}),
+      gpu([] { return std::make_shared<gaming::components::Sprite>(); },
+          {0, 0, double(options.width), double(options.height)}),
       fixtures_(options.fixtures),
       frameMs_(1000 / options.frameRate) {
-    startScreens(f, gpu, 768, 1024);
+    startScreens(f, gpu, options.width, options.height);
     EXPECT_TRUE(complete(emberlith::core::textures::TextureBundle::get<textures::CommonTextures>()->load()));
     if (options.loadSounds) {
         EXPECT_TRUE(complete(emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->load()));

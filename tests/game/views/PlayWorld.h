@@ -53,6 +53,8 @@ struct PlayWorldOptions {
     // box, toy part and candy getters.
     bool fixtures = true;
     double frameRate = 64;  // 50 makes 300 ms a whole number of frames
+    int width = 768;        // the stage's size; 384 x 512 keeps screenshots small
+    int height = 1024;
 };
 
 class PlayWorld {
@@ -115,8 +117,7 @@ private:
 
 public:
     support::FrameworkRoot f;
-    platform::display::GpuList gpu{[] { return std::make_shared<gaming::components::Sprite>(); },
-                                   {0, 0, 768, 1024}};
+    platform::display::GpuList gpu;
 
 private:
     bool fixtures_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "platform/display/Painter.h"
 #include "support/HeadlessDisplay.h"
 #include "support/LogCapture.h"
@@ -60,13 +64,24 @@ TEST(Texture, StorageIsFreedAndRefilledInTheSameObjectAndSubTexturesShowTheRefil
     draw(screen, *region, {0, 0, 4, 8});
     EXPECT_EQ(screen.pixel(1, 1), 0xFF0000FFu);
 
+    // Straight pixels, without a bitmap; storage comes back for them too.
+    sheet->disposeStorage();
+    std::vector<uint32_t> green(64, 0xFF00FF00);
+    sheet->upload(std::span<const uint32_t>(green));
+    draw(screen, *region, {0, 0, 4, 8});
+    EXPECT_EQ(screen.pixel(1, 1), 0xFF00FF00u);
+
     region->dispose();  // never frees the sheet
     EXPECT_TRUE(sheet->hasStorage());
-    try {
-        sheet->upload(*solid(4, 8, 0));
-        FAIL();
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Texture upload size");
+    for (const auto& upload : std::vector<std::function<void()>>{
+             [&] { sheet->upload(*solid(4, 8, 0)); },
+             [&] { sheet->upload(std::span<const uint32_t>(green).first(32)); }}) {
+        try {
+            upload();
+            FAIL();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "Texture upload size");
+        }
     }
 }
 
