@@ -3,6 +3,17 @@
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/utils/ClassFactory.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/boxes/EnergyBox.h"
+#include "game/views/game/boxes/FadeBox.h"
+#include "game/views/game/boxes/GreenPaperBox.h"
+#include "game/views/game/boxes/GreenShieldBox.h"
+#include "game/views/game/boxes/MetalBox.h"
+#include "game/views/game/boxes/RedPaperBox.h"
+#include "game/views/game/boxes/RedShieldBox.h"
+#include "game/views/game/boxes/TNTBox.h"
+#include "game/views/game/boxes/WoodBox.h"
+#include "game/views/game/boxes/YellowPaperBox.h"
+#include "game/views/game/boxes/YellowShieldBox.h"
 #include "platform/runtime/Random.h"
 
 namespace corvath::games::brambletap::factories {
@@ -24,9 +35,21 @@ std::size_t colourIndex(double r) {
 
 }  // namespace
 
-GameFactory::GameFactory(views::GameView* game) : game_(game) {
-    // The item classes are registered here, in the game's order, each under
-    // the getter that hands it out.
+GameFactory::GameFactory(views::GameView* game, bool gameItems) : game_(game) {
+    if (!gameItems) return;
+    // The item classes, in the game's order, each under the getter that hands it out.
+    using namespace views::game::boxes;
+    regGameItem<RedPaperBox>(Getter::PaperBox);
+    regGameItem<GreenPaperBox>(Getter::PaperBox);
+    regGameItem<YellowPaperBox>(Getter::PaperBox);
+    regGameItem<WoodBox>(Getter::WoodBox);
+    regGameItem<MetalBox>(Getter::MetalBox);
+    regGameItem<EnergyBox>(Getter::EnergyBox);
+    regGameItem<TNTBox>(Getter::TNTBox);
+    regGameItem<RedShieldBox>(Getter::ShieldBox);
+    regGameItem<GreenShieldBox>(Getter::ShieldBox);
+    regGameItem<YellowShieldBox>(Getter::ShieldBox);
+    regGameItem<FadeBox>(Getter::FadeBox);
 }
 
 void GameFactory::regGameItem(ClassRef className, Getter getter) {

@@ -59,8 +59,10 @@ public:
     };
     static constexpr std::size_t GETTER_COUNT = 14;
 
-    // Registers the game's item classes. The play screen is not owned.
-    explicit GameFactory(views::GameView* game);
+    // Registers the game's item classes, unless gameItems is false (an empty
+    // pool, for a caller that registers classes of its own). The play screen
+    // is not owned.
+    explicit GameFactory(views::GameView* game, bool gameItems = true);
 
     // Adds a class to the pool, built with the play screen as its one argument
     // and handed out by the getter. The class derives from GameItem (declared
@@ -90,6 +92,8 @@ public:
     ItemPtr getSlowTime() { return get(Getter::SlowTime); }
 
     ItemPtr get(Getter getter);
+    // Whether a class is registered for the getter.
+    bool hands(Getter getter) const { return !getters_[static_cast<std::size_t>(getter)].classNames.empty(); }
 
 protected:
     // An item of the class of that qualified name: the last one released, else a new one.

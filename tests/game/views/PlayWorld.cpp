@@ -46,6 +46,7 @@ PlayWorld::PlayWorld(const PlayWorldOptions& options)
     : f({.width = options.width, .height = options.height, .frameRate = options.frameRate}),
       gpu([] { return std::make_shared<gaming::components::Sprite>(); },
           {0, 0, double(options.width), double(options.height)}),
+      gameItems_(options.gameItems),
       fixtures_(options.fixtures),
       frameMs_(1000 / options.frameRate) {
     startScreens(f, gpu, options.width, options.height);
@@ -92,10 +93,13 @@ std::shared_ptr<model::Level> PlayWorld::addLevel(double timeLimitMs, int parts,
 const std::shared_ptr<GameView>& PlayWorld::viewPtr() {
     if (!view_) {
         view_ = std::make_shared<GameView>();
+        if (!gameItems_) view_->factory = std::make_shared<GameFactory>(view_.get(), false);
         if (fixtures_) {
-            view_->factory->regGameItem<game::test::FixtureBox>(GameFactory::Getter::PaperBox);
-            view_->factory->regGameItem<game::test::FixtureGift>(GameFactory::Getter::GiftPart);
-            view_->factory->regGameItem<game::test::FixtureCandy>(GameFactory::Getter::Candy);
+            auto& pool = *view_->factory;
+            using Getter = GameFactory::Getter;
+            if (!pool.hands(Getter::PaperBox)) pool.regGameItem<game::test::FixtureBox>(Getter::PaperBox);
+            if (!pool.hands(Getter::GiftPart)) pool.regGameItem<game::test::FixtureGift>(Getter::GiftPart);
+            if (!pool.hands(Getter::Candy)) pool.regGameItem<game::test::FixtureCandy>(Getter::Candy);
         }
         auto record = [this](platform::display::Event& e) {
             requests.push_back(e.type() + " " + e.as<gaming::events::ViewStateEvent>().state());

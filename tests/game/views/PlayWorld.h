@@ -49,8 +49,10 @@ public:
 
 struct PlayWorldOptions {
     bool loadSounds = false;  // the game's sound catalogue, from the packaged files
+    // The game's own item classes in the pool; without them it starts empty.
+    bool gameItems = false;
     // The fixture box, gift and candy registered in the pool under the paper
-    // box, toy part and candy getters.
+    // box, toy part and candy getters, each where no game class is.
     bool fixtures = true;
     double frameRate = 64;  // 50 makes 300 ms a whole number of frames
     int width = 768;        // the stage's size; 384 x 512 keeps screenshots small
@@ -120,6 +122,7 @@ public:
     platform::display::GpuList gpu;
 
 private:
+    bool gameItems_;
     bool fixtures_;
     double frameMs_;
     std::shared_ptr<PlayModel> model_;
