@@ -2,7 +2,12 @@
 
 #include "framework/core/utils/Log.h"
 #include "framework/gaming/utils/ClassFactory.h"
+#include "game/views/game/BlueLaser.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/RedLaser.h"
+#include "game/views/game/SlowTime.h"
+#include "game/views/game/TimeMinus.h"
+#include "game/views/game/TimePlus.h"
 #include "game/views/game/boxes/EnergyBox.h"
 #include "game/views/game/boxes/FadeBox.h"
 #include "game/views/game/boxes/GreenPaperBox.h"
@@ -14,6 +19,10 @@
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
 #include "game/views/game/boxes/YellowShieldBox.h"
+#include "game/views/game/gifts/CandyBoy.h"
+#include "game/views/game/gifts/CandyHorn.h"
+#include "game/views/game/gifts/CandyLollipop.h"
+#include "game/views/game/gifts/GiftPart.h"
 #include "platform/runtime/Random.h"
 
 namespace corvath::games::brambletap::factories {
@@ -50,6 +59,18 @@ GameFactory::GameFactory(views::GameView* game, bool gameItems) : game_(game) {
     regGameItem<GreenShieldBox>(Getter::ShieldBox);
     regGameItem<YellowShieldBox>(Getter::ShieldBox);
     regGameItem<FadeBox>(Getter::FadeBox);
+
+    using namespace views::game::gifts;
+    regGameItem<CandyHorn>(Getter::Candy);
+    regGameItem<CandyLollipop>(Getter::Candy);
+    regGameItem<CandyBoy>(Getter::Candy);
+    regGameItem<GiftPart>(Getter::GiftPart);
+    using namespace views::game;
+    regGameItem<TimePlus>(Getter::TimePlus);
+    regGameItem<TimeMinus>(Getter::TimeMinus);
+    regGameItem<RedLaser>(Getter::RedLaser);
+    regGameItem<BlueLaser>(Getter::BlueLaser);
+    regGameItem<SlowTime>(Getter::SlowTime);
 }
 
 void GameFactory::regGameItem(ClassRef className, Getter getter) {

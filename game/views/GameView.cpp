@@ -404,6 +404,10 @@ void GameView::clear() {
         if (auto bubble = std::dynamic_pointer_cast<help::IHelpBubble>(helpContainer->getChildAt(i)))
             bubble->release();
     }
+    auto pending = std::move(pendingHints_);
+    pendingHints_.clear();
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        if (auto hint = it->lock()) hint->release();
     particleFactory->clearSnow();
 }
 
@@ -426,6 +430,11 @@ void GameView::pauseChanged(bool paused) {
         stopClock();
     else
         resumeClock();
+}
+
+void GameView::holdPendingHint(std::weak_ptr<help::IHelpBubble> hint) {
+    std::erase_if(pendingHints_, [](const auto& held) { return held.expired(); });
+    pendingHints_.push_back(std::move(hint));
 }
 
 bool GameView::hasHelpBubble() const {

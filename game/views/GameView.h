@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/utils/ClassInfo.h"
 #include "framework/gaming/components/Sprite.h"
@@ -73,6 +74,9 @@ namespace game {
 class GameItem;
 class GameJuggler;
 }  // namespace game
+namespace help {
+class IHelpBubble;
+}
 
 class GameView : public gaming::components::Sprite {
 public:
@@ -117,7 +121,8 @@ public:
     void pickSlowTime();
 
     // Releases every item of the item layer and every hint bubble of the help
-    // layer (each from the last child to the first), and takes a snowfall away.
+    // layer (each from the last child to the first), withdraws the hints still
+    // waiting for their bubble, and takes a snowfall away.
     void clear();
     // Closes the pause pop-up and asks for the result screen.
     void switchToScore();
@@ -130,6 +135,9 @@ public:
     // touches (nor does it after the countdown's 0 or the completion).
     void blockItemTouches();
     void unblockItemTouches();
+    // For the hints: a hint waiting for its bubble, withdrawn by clear() so
+    // that it never darkens the next play or keeps its items untouchable.
+    void holdPendingHint(std::weak_ptr<help::IHelpBubble> hint);
 
     PlayState playState() const { return state_; }
     bool isPlaying() const { return state_ == PlayState::Running || state_ == PlayState::LastPart; }
@@ -164,6 +172,7 @@ private:
     std::shared_ptr<platform::display::Texture> partTexture(const std::string& levelId, int index) const;
 
     std::shared_ptr<model::Model> _model;
+    std::vector<std::weak_ptr<help::IHelpBubble>> pendingHints_;
     std::shared_ptr<model::Room> room;
     std::shared_ptr<Sprite> city;
     std::shared_ptr<gaming::components::Timer> timer;

@@ -103,6 +103,7 @@ void HelpView::show(std::shared_ptr<DisplayObject> target, double delaySec) {
     // The delay stands while the game juggler does (pause, another bubble)
     // and keeps the hint alive until it ends.
     auto hint = self();
+    game->holdPendingHint(hint);
     Future::delay(delaySec, game->juggler.get())->then([hint] { hint->bubbleStep(); });
 }
 

@@ -21,10 +21,9 @@
 //   released  release(), or withdrawn            as it was    back if the play runs unpaused
 //                                                             and no other bubble shows
 // A hint is released once: a later release(), its arming timeout and later
-// touches do nothing. A hint still pending when its play ends stays pending
-// (the play screen's clear() releases only bubbles, which are in the help
-// layer) and shows, or withdraws, once the next play has run the rest of its
-// delay.
+// touches do nothing. A hint still pending when its play ends is withdrawn by
+// the play screen's clear(), with the bubbles: it never carries its shade and
+// its hold on the items' touches into the next play.
 //
 // Items call the static show(), which tests the flag first:
 //   HelpView::show(game(), HelpView::PAPER_BOX, self());

@@ -22,10 +22,12 @@ namespace corvath::games::brambletap::factories {
 namespace {
 
 using platform::runtime::setRandomSequence;
-using views::game::GameItem;
 using views::game::ItemClasses;
 using views::game::boxes::Box;
 using views::game::boxes::test::BoxWorld;
+using views::game::boxes::test::Spawn;
+using views::game::boxes::test::spawner;
+namespace boxes = views::game::boxes;
 using Chance = views::test::PlayWorld::Chance;
 using Slot = LevelFactory::RandomizerSlot;
 
@@ -91,9 +93,9 @@ TEST(LevelFactoryBoxes, EachSpawnTrialHandsOutItsBoxAndOnlyPaperWoodMetalAndFadi
 
 TEST(LevelFactoryBoxes, AnOpenedPaperBoxMaySplitIntoThreeDroppedPaperBoxesWithoutTrapsOrHints) {
     BoxWorld b(false, {{"paper3BoxRandomizer", ALWAYS}});
-    auto box = b.spawn<views::game::boxes::RedPaperBox>(384);
+    auto box = b.spawn<boxes::RedPaperBox>(384);
     box->snowBlastActivated = false;
-    b.hints.clear();
+    b.allHintsDue();
     b.tapOn(*box);
     auto items = b.items();
     ASSERT_EQ(items.size(), 3u);
@@ -103,53 +105,25 @@ TEST(LevelFactoryBoxes, AnOpenedPaperBoxMaySplitIntoThreeDroppedPaperBoxesWithou
         EXPECT_TRUE(split->isKindOf(ItemClasses::BOX) && !split->isKindOf(ItemClasses::FADE_BOX));
         EXPECT_FALSE(split->snowBlastActivated);
     }
-    EXPECT_TRUE(b.hints.empty());
+    EXPECT_TRUE(b.spotlit().empty());
     EXPECT_EQ(b.randomizer(&LevelFactory::paperBoxRandomizer).showCount, 3u);
 }
 
 TEST(LevelFactoryBoxes, EachBoxOpensWithItsOwnChanceOfAToyPart) {
-    using Spawn = std::shared_ptr<GameItem> (*)(BoxWorld&);
     struct Case {
         const char* name;
         Spawn spawn;
         double overhead;
     };
     BoxWorld b(false, {{"giftPartRandomizer", HALF_UNCAPPED}});
-    for (const Case& c : {
-             Case{"paper",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::RedPaperBox>(384);
-                  },
-                  1},
-             Case{"wood",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::WoodBox>(384);
-                  },
-                  1.1},
-             Case{"metal",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::MetalBox>(384);
-                  },
-                  1.2},
-             Case{"energy",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::EnergyBox>(384);
-                  },
-                  1.2},
-             Case{"shield",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::RedShieldBox>(384);
-                  },
-                  1.3},
-             Case{"fade",
-                  [](BoxWorld& w) -> std::shared_ptr<GameItem> {
-                      return w.spawn<views::game::boxes::FadeBox>(384);
-                  },
-                  1.4},
-         }) {
+    for (const Case& c :
+         {Case{"paper", spawner<boxes::RedPaperBox>(), 1}, Case{"wood", spawner<boxes::WoodBox>(), 1.1},
+          Case{"metal", spawner<boxes::MetalBox>(), 1.2}, Case{"energy", spawner<boxes::EnergyBox>(), 1.2},
+          Case{"shield", spawner<boxes::RedShieldBox>(), 1.3},
+          Case{"fade", spawner<boxes::FadeBox>(), 1.4}}) {
         for (double edge : {-0.001, 0.001}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << edge);
-            auto box = c.spawn(b);
+            auto box = c.spawn(b, 384);
             setRandomSequence({0.5 * c.overhead + edge});
             box->pick();
             bool part = false;

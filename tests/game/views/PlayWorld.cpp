@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "framework/core/audio/AudioBundle.h"
 #include "framework/core/textures/TextureBundle.h"
+#include "framework/gaming/components/Timer.h"
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/events/ViewStateEvent.h"
 #include "framework/gaming/layouts/Rules.h"
@@ -111,6 +114,14 @@ const std::shared_ptr<GameView>& PlayWorld::viewPtr() {
             platform::events::ScopedListener(*root, root->addEventListener("closePoPup", record));
     }
     return view_;
+}
+
+gaming::components::Timer& PlayWorld::countdown() {
+    auto& screen = view();
+    for (int i = 0; i < screen.numChildren(); ++i)
+        if (auto timer = std::dynamic_pointer_cast<gaming::components::Timer>(screen.getChildAt(i)))
+            return *timer;
+    throw std::logic_error("The play screen has no countdown");
 }
 
 bool PlayWorld::clockRuns() {

@@ -1,6 +1,6 @@
 #pragma once
 // The play screen's world for tests: the screens' start (ScreenWorld.h) on a
-// 768 x 1024 headless stage (screen DPI 160, the virtual clock at 64 frames
+// headless stage (768 x 1024, screen DPI 160, the virtual clock at 64 frames
 // per second by default), the common textures loaded (the particles' images
 // and the backdrop's), the English locale, a model with one room of the
 // levels a test adds (showing the 2013 backdrop), the level texture state
@@ -29,6 +29,9 @@
 #include "support/FrameworkRoot.h"
 #include "support/ScopedEnv.h"
 
+namespace corvath::gaming::components {
+class Timer;
+}
 namespace corvath::games::brambletap::model {
 class Level;
 class Room;
@@ -92,6 +95,8 @@ public:
     GameView& view();
     const std::shared_ptr<GameView>& viewPtr();
     PlayModel& model() { return *model_; }
+    // The play screen's countdown.
+    gaming::components::Timer& countdown();
     platform::display::Juggler& main() { return gpu.juggler(); }
     bool clockRuns();
 

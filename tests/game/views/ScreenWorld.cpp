@@ -11,7 +11,6 @@
 #include "framework/gaming/core/SingletonLocator.h"
 #include "framework/gaming/locale/LocaleManager.h"
 #include "game/sounds/GameItemSoundManager.h"
-#include "game/views/help/HelpRequest.h"
 #include "platform/ads/IInterstitialAds.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/display/GpuSurface.h"
@@ -33,7 +32,6 @@ void resetScreenState() {
     support::unregisterGameFont();
     platform::ads::installInterstitialAds(nullptr);
     platform::analytics::installAnalytics(nullptr);
-    help::HelpRequest::setHandler(nullptr);
 }
 
 void startScreens(support::FrameworkRoot& f, platform::display::GpuList& gpu, double width, double height) {

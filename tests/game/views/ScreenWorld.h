@@ -15,9 +15,8 @@
 namespace corvath::games::brambletap::views::test {
 
 // The globals, both singleton locators, the shared texture and sound
-// catalogues, the item sounds, the GPU surface, the game font, the
-// advertising and analytics extensions and the hint requests' handler, as a
-// new process has them.
+// catalogues, the item sounds, the GPU surface, the game font and the
+// advertising and analytics extensions, as a new process has them.
 void resetScreenState();
 
 // The globals as the application shell fills them (design size 768 x 1024,

@@ -7,11 +7,10 @@
 #include "framework/gaming/layouts/Rules.h"
 #include "game/factories/LevelFactory.h"
 #include "game/factories/ParticleFactory.h"
-#include "game/model/Model.h"
 #include "game/sounds/GameItemSoundManager.h"
 #include "game/views/GameView.h"
 #include "game/views/game/GameJuggler.h"
-#include "game/views/help/HelpRequest.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game::boxes {
 
@@ -24,8 +23,6 @@ namespace {
 
 constexpr double CLIP_WIDTH_RCPX = 76;
 constexpr double CLIP_HEIGHT_RCPX = 80;
-constexpr int FREEZE_HINT = 4;
-constexpr double FREEZE_HINT_DELAY_SEC = 0.5;
 constexpr double SNOW_DELAY_SEC = 0.3;
 constexpr double SNOW_DURATION_SEC = 5;
 
@@ -131,8 +128,7 @@ void Box::snowBlust() {
     }
     // The middle child, counted with this box still on the layer (it may be
     // this box, whose last position the hint then shows).
-    if (const int n = layer.numChildren(); n > 0)
-        help::HelpRequest::show(view, FREEZE_HINT, layer.getChildAt(n / 2), FREEZE_HINT_DELAY_SEC);
+    help::HelpView::show(view, help::HelpView::FREEZE, help::HelpView::freezeTarget(view));
     if (auto generator = view.levelFactory) generator->unuseItem(*this);
     release();
     sounds::GameItemSoundManager::getInstance()->playFreeze();
@@ -152,8 +148,8 @@ void Box::openWith(Pick pick, Burst effect) {
     sounds::GameItemSoundManager::getInstance()->playPaperBox();
 }
 
-void Box::showHint(int index, double delaySec) {
-    help::HelpRequest::show(game(), index, self(), delaySec);
+void Box::showHint(int index) {
+    help::HelpView::show(game(), index, self());
 }
 
 }  // namespace corvath::games::brambletap::views::game::boxes

@@ -32,6 +32,7 @@
 #include "framework/core/textures/TextureBundle.h"
 #include "game/views/game/GameItem.h"
 #include "game/views/game/ItemClasses.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::gaming::components {
 class FrameClip;
@@ -95,8 +96,8 @@ protected:
     // One of the particle factory's bursts at the box's position.
     using Burst = void (factories::ParticleFactory::*)(gaming::components::Sprite&, double, double);
     void burst(Burst effect);
-    // Hint `index` on this box, while it is due.
-    void showHint(int index, double delaySec = 1.5);
+    // Hint `index` (help::HelpView's) on this box after its delay, while it is due.
+    void showHint(int index);
     // How the paper, wooden, metal and fading boxes open (a box that is not
     // falling does nothing): the generator's pick of the kind counts it as
     // used and drops the contents, the box leaves, then the burst (if any)

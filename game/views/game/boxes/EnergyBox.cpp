@@ -29,7 +29,7 @@ EnergyBox::EnergyBox(GameView* game) : Box(game) {
 void EnergyBox::start() {
     Box::start();
     scheduleJump();
-    showHint(HINT);
+    showHint(help::HelpView::ENERGY_BOX);
 }
 
 void EnergyBox::scheduleJump() {

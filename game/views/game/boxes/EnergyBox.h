@@ -21,7 +21,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<EnergyBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 6;
     static constexpr double JUMP_SEC = 1;
 
     explicit EnergyBox(GameView* game);

@@ -46,7 +46,7 @@ void FadeBox::start() {
     fadeEffect->toAlpha = 0;
     fadeEffect->setDuration(FIRST_FADE_MS);
     fadeEffect->play();
-    showHint(HINT);
+    showHint(help::HelpView::FADE_BOX);
 }
 
 void FadeBox::fadeComplete() {

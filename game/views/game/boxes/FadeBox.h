@@ -26,7 +26,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<FadeBox>& c) {
         c.base<GreenPaperBox>().constructor<GameView*>();
     }
-    static constexpr int HINT = 8;
     static constexpr double FIRST_FADE_MS = 500;
 
     explicit FadeBox(GameView* game);

@@ -12,7 +12,7 @@ GreenPaperBox::GreenPaperBox(GameView* game) : Box(game) {
 
 void GreenPaperBox::start() {
     Box::start();
-    showHint(HINT);
+    showHint(help::HelpView::PAPER_BOX);
 }
 
 void GreenPaperBox::pick() {

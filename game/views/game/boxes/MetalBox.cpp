@@ -18,7 +18,7 @@ MetalBox::MetalBox(GameView* game) : Box(game) {
 
 void MetalBox::start() {
     Box::start();
-    showHint(HINT);
+    showHint(help::HelpView::METAL_BOX);
 }
 
 void MetalBox::pick() {

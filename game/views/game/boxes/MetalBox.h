@@ -13,7 +13,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<MetalBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 3;
 
     explicit MetalBox(GameView* game);
 

@@ -12,7 +12,7 @@ RedPaperBox::RedPaperBox(GameView* game) : Box(game) {
 
 void RedPaperBox::start() {
     Box::start();
-    showHint(HINT);
+    showHint(help::HelpView::PAPER_BOX);
 }
 
 void RedPaperBox::pick() {

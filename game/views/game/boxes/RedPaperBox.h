@@ -12,7 +12,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<RedPaperBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 0;
 
     explicit RedPaperBox(GameView* game);
 

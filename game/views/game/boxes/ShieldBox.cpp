@@ -41,7 +41,7 @@ void ShieldBox::start() {
     Box::start();
     _shield->setVisible(true);
     afterPause();
-    showHint(HINT);
+    showHint(help::HelpView::SHIELD_BOX);
 }
 
 void ShieldBox::afterPause() {

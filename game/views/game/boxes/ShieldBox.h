@@ -30,7 +30,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<ShieldBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 7;
     static constexpr double OPEN_ALPHA = 0.3;
     static constexpr double FADE_MS = 800;
     static constexpr double PAUSE_SEC = 0.5;

@@ -30,7 +30,7 @@ void TNTBox::start() {
     _circle->setVisible(false);
     _wasFrozen = false;
     exploding_ = false;
-    showHint(HINT);
+    showHint(help::HelpView::TNT_BOX);
 }
 
 bool TNTBox::ringShown() const {

@@ -32,7 +32,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<TNTBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 5;
     static constexpr double BLAST_RADIUS_RCPX = 200;
 
     explicit TNTBox(GameView* game);

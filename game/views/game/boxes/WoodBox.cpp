@@ -15,7 +15,7 @@ WoodBox::WoodBox(GameView* game) : Box(game) {
 
 void WoodBox::start() {
     Box::start();
-    showHint(HINT);
+    showHint(help::HelpView::WOOD_BOX);
 }
 
 void WoodBox::pick() {

@@ -14,7 +14,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<WoodBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 2;
 
     explicit WoodBox(GameView* game);
 

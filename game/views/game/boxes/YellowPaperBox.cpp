@@ -12,7 +12,7 @@ YellowPaperBox::YellowPaperBox(GameView* game) : Box(game) {
 
 void YellowPaperBox::start() {
     Box::start();
-    showHint(HINT);
+    showHint(help::HelpView::PAPER_BOX);
 }
 
 void YellowPaperBox::pick() {

@@ -12,7 +12,6 @@ public:
     static void describeClass(emberlith::core::utils::ClassBuilder<YellowPaperBox>& c) {
         c.base<Box>().constructor<GameView*>();
     }
-    static constexpr int HINT = 0;
 
     explicit YellowPaperBox(GameView* game);
 

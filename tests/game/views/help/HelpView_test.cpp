@@ -239,6 +239,23 @@ TEST_F(HelpViewTest, AHintClearedByACompletionWhileArmingNeverListensNorRestarts
     EXPECT_FALSE(h.w.clockRuns());
 }
 
+TEST_F(HelpViewTest, AHintStillPendingWhenThePlayEndsIsWithdrawnAndTheNextPlayStartsClear) {
+    h.play(1);  // the countdown fails the play after 1 s, before the 1.5 s delay
+    auto hint = HelpView::show(view(), HelpView::PAPER_BOX, h.box());
+    advance(1000, 2);
+    ASSERT_EQ(view().playState(), GameView::PlayState::Failed);
+    h.w.endPlay();
+    EXPECT_EQ(hint->state(), State::Released) << "the screen's removal clears the play";
+    EXPECT_FALSE(h.showing(hint->focus)) << "no shade left over";
+    EXPECT_TRUE(h.w.model().showHelp[HelpView::PAPER_BOX]) << "never shown, so still to come";
+
+    h.play();
+    advance(2000);
+    EXPECT_EQ(view().helpContainer->numChildren(), 0);
+    EXPECT_TRUE(view().gameContainer->touchable());
+    EXPECT_TRUE(h.w.clockRuns());
+}
+
 TEST_F(HelpViewTest, AHintWithoutATargetShowsNeitherSpotlightNorHand) {
     h.play();
     struct Case {

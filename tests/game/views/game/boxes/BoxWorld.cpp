@@ -8,7 +8,9 @@
 #include "framework/gaming/components/Particle.h"
 #include "game/factories/EmbeddedParticles.h"
 #include "game/textures/GameItemTextures.h"
-#include "game/views/help/HelpRequest.h"
+#include "game/textures/GameTextures.h"
+#include "game/views/help/HelpFocus.h"
+#include "game/views/help/HelpView.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/runtime/RecordingAudio.h"
 
@@ -23,10 +25,11 @@ namespace {
 
 constexpr PlayWorld::Chance NEVER{0, 0, 0, 0, PlayWorld::UNLIMITED, 1};
 
-// The bursts the boxes play, told apart by their descriptions.
-constexpr const char* kEffects[] = {"pickRed",   "pickGreen",  "pickYellow", "pickWood",
-                                    "pickMetal", "pickEnergy", "fireBlast",  "smoke",
-                                    "snowBlast", "snowFall",   "unfreeze"};
+// The bursts the items play, told apart by their descriptions.
+constexpr const char* kEffects[] = {"pickRed",      "pickGreen",     "pickYellow",   "pickWood",
+                                    "pickMetal",    "pickEnergy",    "fireBlast",    "smoke",
+                                    "snowBlast",    "snowFall",      "unfreeze",     "pickGiftPart",
+                                    "pickCandyBoy", "pickCandyHorn", "pickLollipop", "pickCandyJar"};
 
 bool sameDescription(const ParticleConfig& a, const ParticleConfig& b) {
     return a.maxParticles == b.maxParticles && a.lifespan == b.lifespan && a.speed == b.speed &&
@@ -48,10 +51,7 @@ BoxWorld::BoxWorld(bool frames, const Slots& more) : w({.loadSounds = true, .gam
         auto items = emberlith::core::textures::TextureBundle::get<textures::GameItemTextures>();
         EXPECT_TRUE(w.complete(items->load(), 60000));
     }
-    help::HelpRequest::setHandler(
-        [this](GameView&, int index, help::HelpRequest::Target target, double delay) {
-            hints.push_back({index, target.get(), delay});
-        });
+    w.model().showHelp.assign(w.model().showHelp.size(), false);
     Slots slots;
     for (const char* slot :
          {"paperBoxRandomizer", "woodBoxRandomizer", "metalBoxRandomizer", "tntBoxRandomizer",
@@ -66,10 +66,6 @@ BoxWorld::BoxWorld(bool frames, const Slots& more) : w({.loadSounds = true, .gam
     }
     w.startPlay(w.addLevel(600000, 3, PlayWorld::generator(slots)));
     clearSounds();
-}
-
-BoxWorld::~BoxWorld() {
-    help::HelpRequest::setHandler(nullptr);
 }
 
 void BoxWorld::touchOn(const GameItem& item, PointerPhase phase, int id) {
@@ -108,6 +104,35 @@ std::vector<std::string> BoxWorld::bursts() {
         names.push_back(effectOf(*particle));
     }
     return names;
+}
+
+void BoxWorld::allHintsDue() {
+    for (int i = 0; i < help::HelpView::COUNT; ++i) hintDue(i);
+}
+
+void BoxWorld::hintDue(int index) {
+    auto pictures = emberlith::core::textures::TextureBundle::get<textures::GameTextures>();
+    if (!pictures->helpHand()) {
+        EXPECT_TRUE(w.complete(pictures->load()));
+    }
+    w.model().showHelp.at(index) = true;
+}
+
+std::vector<help::HelpView*> BoxWorld::bubbles() {
+    std::vector<help::HelpView*> shown;
+    auto& layer = *view().helpContainer;
+    for (int i = 0; i < layer.numChildren(); ++i)
+        if (auto* hint = dynamic_cast<help::HelpView*>(layer.getChildAt(i).get())) shown.push_back(hint);
+    return shown;
+}
+
+std::vector<platform::display::DisplayObject*> BoxWorld::spotlit() {
+    std::vector<platform::display::DisplayObject*> targets;
+    auto& layer = *view().helpContainer;
+    for (int i = 0; i < layer.numChildren(); ++i)
+        if (auto* focus = dynamic_cast<help::HelpFocus*>(layer.getChildAt(i).get()))
+            targets.push_back(focus->target().get());
+    return targets;
 }
 
 }  // namespace corvath::games::brambletap::views::game::boxes::test

@@ -3,12 +3,15 @@
 // pool and the game's sounds loaded, for the tests of the boxes. Its level's
 // generator has every box randomizer, never passing, so nothing spawns by
 // itself while uses and misses are counted; there is no toy part or power-up,
-// so an opened box drops candies (the fixture candy). It records the hints
-// asked for, names the particle bursts and counts the sounds played.
+// so an opened box drops candies (fixture ones while the pool has none of the
+// game's). Every hint counts as shown already (so that none takes the item
+// layer's touches) until a test makes them due. It names the particle bursts
+// and counts the sounds played.
 //   BoxWorld b;
 //   auto wood = b.spawn<WoodBox>(300);      // falling for 1 s at x 300
 //   b.tapOn(*wood);
 //   EXPECT_EQ(b.sounds("paperBoxSound"), 1);
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +24,14 @@
 #include "game/views/GameView.h"
 #include "game/views/PlayWorld.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/boxes/Box.h"
 #include "platform/runtime/Random.h"
 
 namespace corvath::gaming::components {
 class Particle;
+}
+namespace corvath::games::brambletap::views::help {
+class HelpView;
 }
 
 namespace corvath::games::brambletap::views::game::boxes::test {
@@ -35,7 +42,6 @@ public:
     // frames: load the item textures (the boxes' pictures) first. slots: more
     // randomizers for the generator, or other settings for the box ones.
     explicit BoxWorld(bool frames = false, const Slots& slots = {});
-    ~BoxWorld();
 
     views::test::PlayWorld w;
 
@@ -77,15 +83,23 @@ public:
     // on the play screen since the last call, in order.
     std::vector<std::string> bursts();
 
-    struct Hint {
-        int index;
-        platform::display::DisplayObject* target;
-        double delaySec;
-    };
-    std::vector<Hint> hints;
+    // Every hint, or one, due again, with the hints' pictures loaded.
+    void allHintsDue();
+    void hintDue(int index);
+    // The hints whose bubbles show, back to front.
+    std::vector<help::HelpView*> bubbles();
+    // What the overlays of the pending and shown hints point at.
+    std::vector<platform::display::DisplayObject*> spotlit();
 
 private:
     std::vector<std::shared_ptr<gaming::components::Particle>> seen_;
 };
+
+// A spawn of one box class, for tables of boxes.
+using Spawn = std::function<std::shared_ptr<Box>(BoxWorld&, double x)>;
+template <class T>
+Spawn spawner() {
+    return [](BoxWorld& b, double x) -> std::shared_ptr<Box> { return b.spawn<T>(x); };
+}
 
 }  // namespace corvath::games::brambletap::views::game::boxes::test

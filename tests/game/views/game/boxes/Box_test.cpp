@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "BoxWorld.h"
@@ -21,6 +20,7 @@
 #include "game/views/game/boxes/WoodBox.h"
 #include "game/views/game/boxes/YellowPaperBox.h"
 #include "game/views/game/boxes/YellowShieldBox.h"
+#include "game/views/help/HelpView.h"
 
 namespace corvath::games::brambletap::views::game::boxes {
 namespace {
@@ -28,12 +28,8 @@ namespace {
 using factories::LevelFactory;
 using test::BoxWorld;
 using Slot = LevelFactory::RandomizerSlot;
-using Spawn = std::function<std::shared_ptr<Box>(BoxWorld&, double x)>;
-
-template <class T>
-Spawn spawner() {
-    return [](BoxWorld& b, double x) -> std::shared_ptr<Box> { return b.spawn<T>(x); };
-}
+using test::Spawn;
+using test::spawner;
 
 int candiesOn(BoxWorld& b) {
     int n = 0;
@@ -140,11 +136,7 @@ TEST(Box, ATrapFreezesEveryItemButShieldBoxesSnowsAndPointsTheFreezeHintAtTheMid
     auto tnt = b.spawn<TNTBox>(500, 0);
     trap->snowBlastActivated = true;
     b.tapOn(*trap);
-    ASSERT_EQ(b.layer().numChildren(), 4);
-    const auto middle = b.layer().getChildAt(2);
-    b.hints.clear();
     b.bursts();
-    b.w.model().showHelp[4] = true;
     b.tapOn(*trap);
 
     EXPECT_FALSE(trap->isActive());
@@ -153,10 +145,6 @@ TEST(Box, ATrapFreezesEveryItemButShieldBoxesSnowsAndPointsTheFreezeHintAtTheMid
     EXPECT_TRUE(metal->isFrozen());
     EXPECT_TRUE(tnt->isFrozen());
     EXPECT_FALSE(shield->isFrozen());
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].index, 4);
-    EXPECT_EQ(b.hints[0].target, middle.get()) << "child 2 of the 4, counted with the trap box";
-    EXPECT_DOUBLE_EQ(b.hints[0].delaySec, 0.5);
 
     const auto effects = b.bursts();
     EXPECT_NE(std::find(effects.begin(), effects.end(), "snowBlast"), effects.end());
@@ -178,14 +166,26 @@ TEST(Box, ATrapFreezesEveryItemButShieldBoxesSnowsAndPointsTheFreezeHintAtTheMid
     b.w.advance(100);
     EXPECT_FALSE(snow->isEmitting()) << "for 5 s";
 
+    // The freeze hint: on the middle child, counted with the trap box.
+    b.view().clear();
+    b.hintDue(help::HelpView::FREEZE);
+    auto first = b.spawn<RedPaperBox>(200, 0);
+    auto second = b.spawn<RedPaperBox>(300, 0);
+    auto third = b.spawn<RedPaperBox>(400);
+    first->snowBlastActivated = true;
+    b.tapOn(*first);
+    EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>{second.get()}) << "child 1 of 3";
+    b.w.advance(520);
+    ASSERT_EQ(b.bubbles().size(), 1u) << "after 0.5 s";
+    EXPECT_EQ(b.bubbles()[0]->index, help::HelpView::FREEZE);
+
     // A lone trap box: the hint points where it was.
-    for (const auto& item : b.items()) item->release();
+    b.view().clear();
+    b.hintDue(help::HelpView::FREEZE);
     auto lone = b.spawn<RedPaperBox>(384);
     lone->snowBlastActivated = true;
-    b.hints.clear();
     b.tapOn(*lone);
-    ASSERT_EQ(b.hints.size(), 1u);
-    EXPECT_EQ(b.hints[0].target, lone.get());
+    EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>{lone.get()});
 
     // Reused, the box falls without frost and undamaged.
     platform::runtime::setRandomSequence({0.5, 0});
@@ -301,25 +301,25 @@ TEST(Box, EachKindAsksForItsHintWhenSpawnedAndASplitBoxForNone) {
     BoxWorld b;
     for (const Kind& c : kinds()) {
         SCOPED_TRACE(c.name);
-        b.hints.clear();
-        auto box = c.spawn(b, 384);
-        std::vector<int> indices;
-        for (const auto& hint : b.hints) {
-            indices.push_back(hint.index);
-            EXPECT_EQ(hint.target, box.get());
-            EXPECT_DOUBLE_EQ(hint.delaySec, 1.5);
-        }
-        EXPECT_EQ(indices, c.hints);
-        box->release();
+        b.allHintsDue();
+        auto box = c.spawn(b, 384);  // falling for 1 s
+        EXPECT_EQ(b.spotlit(), std::vector<platform::display::DisplayObject*>(c.hints.size(), box.get()));
+        b.w.advance(400);
+        EXPECT_TRUE(b.bubbles().empty());
+        b.w.advance(150);
+        std::vector<int> shown;
+        for (const auto* hint : b.bubbles()) shown.push_back(hint->index);
+        EXPECT_EQ(shown, c.hints) << "after 1.5 s";
+        b.view().clear();
     }
 
-    b.hints.clear();
+    b.allHintsDue();
     auto split = b.make<RedPaperBox>();
     split->drop(384, 500, 0);
-    EXPECT_TRUE(b.hints.empty());
-    b.w.model().showHelp[2] = false;
+    EXPECT_TRUE(b.spotlit().empty());
+    b.w.model().showHelp[help::HelpView::WOOD_BOX] = false;
     b.spawn<WoodBox>(384);
-    EXPECT_TRUE(b.hints.empty()) << "a hint already shown is not asked for";
+    EXPECT_TRUE(b.spotlit().empty()) << "a hint already shown is not asked for";
 }
 
 }  // namespace

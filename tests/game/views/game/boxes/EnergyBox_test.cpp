@@ -8,7 +8,6 @@
 #include "BoxWorld.h"
 #include "framework/gaming/effects/IAnimation.h"
 #include "game/views/game/ItemClasses.h"
-#include "game/views/game/ItemFixtures.h"
 
 namespace corvath::games::brambletap::views::game::boxes {
 namespace {
@@ -71,14 +70,13 @@ TEST(EnergyBox, OneTapOpensItWhereItIsAndNoJumpFollows) {
     EXPECT_EQ(b.randomizer(&LevelFactory::energyBoxRandomizer).currentCount, 1u);
     EXPECT_EQ(b.sounds("energySound"), 1);
     EXPECT_EQ(jumps(b), 1) << "its burst where it opened";
+    // Whatever the candy classes, they have just left the box's last place.
     int candies = 0;
     for (const auto& item : b.items()) {
-        auto candy = std::dynamic_pointer_cast<game::test::FixtureCandy>(item);
-        if (!candy) continue;
+        if (!item->isKindOf(ItemClasses::CANDY)) continue;
         ++candies;
-        ASSERT_TRUE(candy->dropped);
-        EXPECT_DOUBLE_EQ(candy->dropped->x, box->x());
-        EXPECT_DOUBLE_EQ(candy->dropped->y, box->y());
+        EXPECT_NEAR(item->x(), box->x(), 20);
+        EXPECT_NEAR(item->y(), box->y(), 20);
     }
     EXPECT_GE(candies, 1);
     EXPECT_LE(candies, 5);
