@@ -6,7 +6,7 @@
 // three particle bursts (the fire blast, the snow blast and the toy part's)
 // and the backdrop; the plainest has the backdrop alone. Both run the
 // level's generator (with a template that spawns nothing, so the count stays
-// as set).
+// as set), for a player who has seen every hint, so no bubble stops the play.
 //
 // One iteration is one frame. The *PlayFrame benchmarks time the CPU time of
 // the game's own update: the due timers and timeouts and the frame's steps up
@@ -42,6 +42,7 @@
 #include "game/views/GameView.h"
 #include "game/views/MainView.h"
 #include "game/views/game/GameItem.h"
+#include "game/views/game/GameJuggler.h"
 #include "platform/display/GpuList.h"
 #include "platform/display/GpuSurface.h"
 #include "platform/display/RenderHost.h"
@@ -66,6 +67,9 @@ constexpr std::size_t ITEMS = 40;
 constexpr int SPAWN_EVERY_FRAMES = 8;    // 40 items over the 5 s of a fall
 constexpr int BURSTS_EVERY_FRAMES = 72;  // the longest burst, 1.1 s, fits in
 constexpr int WARM_UP_FRAMES = 400;
+// Frames timed per repetition: the manual times are a small part of each
+// frame's cost, so a fixed count keeps a run short (5 s and 1.5 s of play).
+constexpr int UPDATE_FRAMES = 320, DRAWN_FRAMES = 96;
 
 double threadCpuSec() {
     timespec t{};
@@ -110,6 +114,10 @@ public:
     }
 
     GameView& play() { return *play_; }
+    // Whether the play's clock runs (no pause, no hint, no end).
+    bool running() const {
+        return play_->isPlaying() && app_->lumoraInstance()->juggler().contains(play_->juggler);
+    }
     platform::runtime::VirtualLoop& loop() { return *loop_; }
 
     // One frame; its update's and its drawing's CPU seconds.
@@ -123,9 +131,16 @@ public:
         return {(drawStart_ - start) + (end - drawEnd_), drawEnd_ - drawStart_};
     }
 
-    // Keeps `count` items falling: one started every few frames while fewer fall.
+    // Keeps `count` items falling: at first one started every few frames,
+    // spreading them over the height; once that many fall, each one that
+    // leaves is replaced in the same frame.
     void keepItemsFalling(std::size_t count) {
-        if (++sinceSpawn_ < SPAWN_EVERY_FRAMES || falling() >= count) return;
+        const std::size_t now = falling();
+        if (now >= count) {
+            filled_ = true;
+            return;
+        }
+        if (!filled_ && ++sinceSpawn_ < SPAWN_EVERY_FRAMES) return;
         sinceSpawn_ = 0;
         static const GameFactory::Getter kinds[] = {
             GameFactory::Getter::PaperBox,  GameFactory::Getter::WoodBox,  GameFactory::Getter::MetalBox,
@@ -149,7 +164,10 @@ public:
         particles.playSnowBlast(*play_, WIDTH * 0.5, HEIGHT * 0.5);
         particles.playPickGiftPart(*play_, WIDTH * 0.75, HEIGHT * 0.7);
     }
-    void clearItems() { play_->clear(); }
+    void clearItems() {
+        play_->clear();
+        filled_ = false;
+    }
     // Whether the frames draw the GPU layer (else they only clear).
     void setDrawing(bool drawing) { app_->lumoraInstance()->root()->setVisible(drawing); }
 
@@ -186,8 +204,10 @@ private:
         runtime_->injectPointer({.id = 0, .phase = platform::runtime::PointerPhase::Ended, .x = 1, .y = 1});
         settle();
 
-        // The first level of the first room, as its card opens it.
+        // The first level of the first room, as its card opens it, for a
+        // player who has seen every hint (a hint's bubble stops the play).
         auto game = model::Model::getInstance();
+        game->showHelp.assign(game->showHelp.size(), false);
         auto room = game->roomList().at(1);
         auto level = room->levelList().at(1);
         level->levelFactory = quietGenerator();
@@ -231,6 +251,7 @@ private:
     platform::runtime::Subscription drawStartHook_, drawEndHook_;
     double drawStart_ = 0, drawEnd_ = 0;
     int sinceSpawn_ = 0, sinceBursts_ = BURSTS_EVERY_FRAMES;
+    bool filled_ = false;
     std::size_t nextKind_ = 0;
 };
 
@@ -252,7 +273,11 @@ void runFrames(benchmark::State& state, bool busy, Measure measure) {
         steady();
         game.frame();
     }
-    game.setDrawing(measure == Measure::Drawing || getenv("DRAWALL"));
+    if (!game.running()) {
+        state.SkipWithError("the play's clock stands");
+        return;
+    }
+    game.setDrawing(measure == Measure::Drawing);
     double itemsSeen = 0;
     for (auto _ : state) {
         steady();
@@ -278,30 +303,37 @@ void BM_BackdropOnlyPlayFrameDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestPlayFrame)
     ->UseManualTime()
+    ->Iterations(UPDATE_FRAMES)
     ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BackdropOnlyPlayFrame)
     ->UseManualTime()
+    ->Iterations(UPDATE_FRAMES)
     ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusiestPlayFrameDrawing)
     ->UseManualTime()
+    ->Iterations(DRAWN_FRAMES)
     ->ComputeStatistics("min", bench::fastest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackdropOnlyPlayFrameDrawing)
     ->UseManualTime()
+    ->Iterations(DRAWN_FRAMES)
     ->ComputeStatistics("min", bench::fastest)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto name = [](const char* benchmark, int frames) {
+        return std::string(benchmark) + "/iterations:" + std::to_string(frames) + "/manual_time";
+    };
     const int code =
         bench::runWithRatios(argc, argv,
-                             {{"update busiest/backdrop", "BM_BusiestPlayFrame/manual_time",
-                               "BM_BackdropOnlyPlayFrame/manual_time"},
-                              {"drawing busiest/backdrop", "BM_BusiestPlayFrameDrawing/manual_time",
-                               "BM_BackdropOnlyPlayFrameDrawing/manual_time"}});
+                             {{"update busiest/backdrop", name("BM_BusiestPlayFrame", UPDATE_FRAMES),
+                               name("BM_BackdropOnlyPlayFrame", UPDATE_FRAMES)},
+                              {"drawing busiest/backdrop", name("BM_BusiestPlayFrameDrawing", DRAWN_FRAMES),
+                               name("BM_BackdropOnlyPlayFrameDrawing", DRAWN_FRAMES)}});
     Game::instance().reset();
     return code;
 }
