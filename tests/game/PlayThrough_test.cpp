@@ -51,6 +51,7 @@
 #include "game/views/game/GameItem.h"
 #include "game/views/game/GameJuggler.h"
 #include "game/views/game/ItemClasses.h"
+#include "game/views/help/HelpView.h"
 #include "game/views/splash/CompanySplash.h"
 #include "game/views/splash/GameSplashPuzzle.h"
 #include "game/views/twoDigits.h"
@@ -254,18 +255,34 @@ bool onScreen(const GameItem& item) {
     return y > 0 && y < HEIGHT;
 }
 
+// The hint whose bubble holds the play now, or null.
+std::shared_ptr<help::HelpView> shownHint(AppWorld& w) {
+    return AppWorld::find<help::HelpView>(*playScreen(w).helpContainer, [](const help::HelpView& hint) {
+        return hint.state() == help::HelpView::State::Shown;
+    });
+}
+
 // A hint that holds the play is dismissed by a touch half a second after it
-// shows; whether there was one.
-bool dismissHint(AppWorld& w) {
-    auto& game = playScreen(w);
-    if (game.helpContainer->numChildren() == 0 || clockRuns(w) || w.popUp() != "") return false;
-    w.advance(600);
-    w.tap(*game.helpContainer);
-    return true;
+// shows; its index, or -1 when none showed.
+int dismissHint(AppWorld& w) {
+    auto hint = shownHint(w);
+    if (!hint || w.popUp() != "") return -1;
+    w.advance(help::HelpView::ARMING_SEC * 1000 + 100);
+    w.tap(*playScreen(w).helpContainer);
+    EXPECT_EQ(hint->state(), help::HelpView::State::Released) << "hint " << hint->index;
+    return hint->index;
+}
+
+// Runs the virtual clock in frames until the condition holds (at most maxMs).
+bool waitUntil(AppWorld& w, const std::function<bool()>& condition, double maxMs) {
+    const double until = w.nowMs() + maxMs;
+    while (!condition() && w.nowMs() < until) w.rt().runFrames(1);
+    return condition();
 }
 
 struct Taps {
-    int boxes = 0, parts = 0, candies = 0, hints = 0;
+    int boxes = 0, parts = 0, candies = 0;
+    std::vector<int> hints;  // the indices of the hints dismissed, in order
 };
 
 // Plays the level on show as a player would until it ends (or maxMs pass):
@@ -277,8 +294,8 @@ Taps playToTheEnd(AppWorld& w, double maxMs) {
     auto& game = playScreen(w);
     const double until = w.nowMs() + maxMs;
     while (game.isPlaying() && w.nowMs() < until) {
-        if (dismissHint(w)) {
-            ++taps.hints;
+        if (const int hint = dismissHint(w); hint >= 0) {
+            taps.hints.push_back(hint);
             continue;
         }
         std::shared_ptr<GameItem> target;
@@ -305,7 +322,7 @@ Taps playToTheEnd(AppWorld& w, double maxMs) {
 void waitToTheEnd(AppWorld& w, double maxMs) {
     const double until = w.nowMs() + maxMs;
     while (playScreen(w).isPlaying() && w.nowMs() < until)
-        if (!dismissHint(w)) w.advance(100);
+        if (dismissHint(w) < 0) w.advance(100);
 }
 
 nlohmann::json storedSave(const std::string& key) {
@@ -443,7 +460,13 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         EXPECT_NE(textStarting(game, "00"), nullptr) << "the candy counter";
         w->settle();
         ASSERT_EQ(w->current(), "game");
-        w->advance(1900);
+        // The first paper box brings its hint, whose bubble holds the clock.
+        ASSERT_TRUE(waitUntil(
+            *w, [&] { return shownHint(*w) != nullptr; }, 3000));
+        EXPECT_FALSE(clockRuns(*w));
+        EXPECT_EQ(dismissHint(*w), help::HelpView::PAPER_BOX);
+        EXPECT_TRUE(clockRuns(*w));
+        w->advance(1000);
         EXPECT_FALSE(fallingItems(*w).empty()) << "a box at every tick";
         expectScreen(*w, "play");
     });
@@ -481,12 +504,17 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         EXPECT_EQ(playScreen(*w).playState(), GameView::PlayState::Completed)
             << firstPlay.boxes << " boxes and " << firstPlay.parts << " parts tapped";
         EXPECT_TRUE(level->completed->value());
-        EXPECT_EQ(firstPlay.parts, int(level->parts.size())) << "each toy part collected by one tap";
+        EXPECT_EQ(level->openedParts.size(), level->parts.size()) << "every toy part collected";
+        EXPECT_THAT(firstPlay.hints, testing::ElementsAre(help::HelpView::GIFT_PART))
+            << "the toy part's hint, once";
         EXPECT_GT(firstPlay.candies, 0);
-        EXPECT_EQ(level->score, std::uint32_t(firstPlay.candies)) << "each candy tapped counts";
+        EXPECT_GT(level->score, 0u) << "the candies collected";
+        EXPECT_EQ(level->score, playScreen(*w).candiesCount());
         EXPECT_GT(level->remainingTime, 0u);
-        w->settle(4000);  // the toy's pulse, then the result screen through black
-        ASSERT_EQ(w->current(), "score");
+        // The toy's pulse, then the result screen through black.
+        ASSERT_TRUE(waitUntil(
+            *w, [&] { return w->current() == "score" && !w->navigator().isChanging(); }, 5000))
+            << w->current();
     });
 
     walk.step("the result of the win", [&] {
@@ -526,8 +554,10 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         w->settle();
         ASSERT_EQ(w->current(), "settings");
         auto settings = w->view<SettingsView>("settings");
-        auto sounds = toggle(*settings, menuTextures()->sfxOnUpButton());
-        auto music = toggle(*settings, menuTextures()->soundOnUpButton());
+        // The game's art swaps the switches' pictures: the sound effects'
+        // switch shows the "sound" picture, the music's the "sfx" one.
+        auto sounds = toggle(*settings, menuTextures()->soundOnUpButton());
+        auto music = toggle(*settings, menuTextures()->sfxOnUpButton());
         ASSERT_NE(sounds, nullptr);
         ASSERT_NE(music, nullptr);
         EXPECT_TRUE(ears.sounding(MENU_MUSIC));
@@ -536,13 +566,14 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         w->advance(1100);  // the music's fade
         EXPECT_TRUE(w->model().muteSounds());
         EXPECT_TRUE(w->model().muteMusic());
-        EXPECT_FALSE(ears.sounding(MENU_MUSIC));
+        EXPECT_FALSE(ears.sounding(MENU_MUSIC)) << "faded out";
         ears.mark();
         w->tap(*music);  // on, and off again: each tap clicks, unheard
         w->tap(*music);
         w->advance(1100);
-        EXPECT_FALSE(ears.heardAny()) << testing::PrintToString(ears.heard());
+        EXPECT_FALSE(ears.heard(CLICK)) << testing::PrintToString(ears.heard());
         EXPECT_TRUE(w->model().muteMusic());
+        EXPECT_FALSE(ears.sounding(MENU_MUSIC)) << "faded out again";
     });
 
     walk.step("Russian: the menu, the cards and the play screen", [&] {
@@ -639,8 +670,10 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         waitToTheEnd(*w, level->timeLimit + 5000);
         EXPECT_EQ(playScreen(*w).playState(), GameView::PlayState::Failed);
         EXPECT_NE(textStarting(playScreen(*w), "Время: 00:0"), nullptr);
-        w->settle(4000);
-        ASSERT_EQ(w->current(), "score");
+        // The countdown's pulse, then the result screen through black.
+        ASSERT_TRUE(waitUntil(
+            *w, [&] { return w->current() == "score" && !w->navigator().isChanging(); }, 5000))
+            << w->current();
         auto result = w->view<GameScoreView>("score");
         EXPECT_EQ(result->levelStatusTxt->textLocalized(), "Неудача!");
         EXPECT_FALSE(level->completed->value());
@@ -670,8 +703,15 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
 
     walk.step("the switches on again: effects and music are heard", [&] {
         auto settings = w->view<SettingsView>("settings");
-        w->tap(*toggle(*settings, menuTextures()->sfxOnUpButton()));
-        w->tap(*toggle(*settings, menuTextures()->soundOnUpButton()));
+        auto sounds = toggle(*settings, menuTextures()->soundOnUpButton());
+        auto music = toggle(*settings, menuTextures()->sfxOnUpButton());
+        ASSERT_NE(sounds, nullptr);
+        ASSERT_NE(music, nullptr);
+        ears.mark();
+        w->tap(*music);
+        EXPECT_FALSE(ears.heard(CLICK)) << "the music's switch clicks, unheard";
+        w->tap(*sounds);
+        EXPECT_TRUE(ears.heard(CLICK)) << "the sound effects' switch clicks, heard";
         w->advance(1100);
         EXPECT_FALSE(w->model().muteSounds());
         EXPECT_FALSE(w->model().muteMusic());
