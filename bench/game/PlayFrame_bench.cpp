@@ -25,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework/gaming/binding/Value.h"
@@ -111,6 +112,8 @@ public:
         host_.reset();
         runtime_.reset();
         platform::display::GpuSurface::instance().resetForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(storage_, ignored);
     }
 
     GameView& play() { return *play_; }
@@ -182,8 +185,10 @@ public:
 
 private:
     Game() {
-        const auto storage = std::filesystem::temp_directory_path() / "bt-bench-storage";
-        std::filesystem::create_directories(storage);
+        // A fresh storage folder: every run starts as a first run.
+        std::string storage = (std::filesystem::temp_directory_path() / "bt-bench-XXXXXX").string();
+        if (!mkdtemp(storage.data())) throw std::runtime_error("no temporary storage folder");
+        storage_ = storage;
         setenv("PLATFORM_STORAGE_DIR", storage.c_str(), 1);
         auto loop = std::make_unique<platform::runtime::VirtualLoop>();
         loop_ = loop.get();
@@ -243,6 +248,7 @@ private:
         throw std::runtime_error("a screen change did not end");
     }
 
+    std::filesystem::path storage_;
     platform::runtime::VirtualLoop* loop_;
     std::unique_ptr<platform::runtime::Runtime> runtime_;
     std::unique_ptr<platform::display::RenderHost> host_;
