@@ -227,6 +227,11 @@ void GameView::addedToStage() {
                 });
             }));
     }
+    // The play's own requests and the pop-up's bubble through the container.
+    if (auto* container = parent())
+        requestListener_ = platform::events::ScopedListener(
+            *container, container->addEventListener(ViewStateEvent::SWITCH_TO_STATE,
+                                                    [this](Event& e) { screenRequested(e); }));
     if (levelFactory) levelFactory->start();
     updateItemTouches();
     if (auto main = mainJuggler()) main->add(juggler);
@@ -239,6 +244,7 @@ void GameView::removedFromStage() {
     activateListener_.reset();
     deactivateListener_.reset();
     contextListener_.reset();
+    requestListener_.reset();
     state_ = PlayState::Off;
     ++play_;
     stopClock();
@@ -414,6 +420,15 @@ void GameView::clear() {
 void GameView::switchToScore() {
     dispatchEvent(ViewStateEvent(ViewStateEvent::CLOSE_POPUP, "pause"));
     dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "score"));
+}
+
+void GameView::screenRequested(Event& event) {
+    const auto* request = dynamic_cast<const ViewStateEvent*>(&event);
+    if (!request || request->state() == "pause" || request->state() == "score") return;
+    // Leaving during the completion's or the failure's pulse: the change is
+    // under way (this screen leaves once it has faded out), and a result asked
+    // for now would follow it and cut the next screen short.
+    if (state_ == PlayState::Completed || state_ == PlayState::Failed) ++play_;
 }
 
 void GameView::stopClock() {

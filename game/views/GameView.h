@@ -126,6 +126,9 @@ public:
     void clear();
     // Closes the pause pop-up and asks for the result screen.
     void switchToScore();
+    // A change of screen asked for by another view (the pause pop-up's restart
+    // or menu) leaves an ended play: its ending no longer asks for the result.
+    void screenRequested(platform::events::Event& event);
 
     // For the hints: the game juggler out of the main juggler, and back in
     // when the play runs, is not paused and no hint bubble is shown.
@@ -197,6 +200,8 @@ private:
     platform::events::ScopedListener roomListener_, levelListener_, pauseListener_;
     platform::events::ScopedListener addedListener_, removedListener_, pauseButtonListener_;
     platform::events::ScopedListener activateListener_, deactivateListener_, contextListener_;
+    // Screen requests that pass the screen's container while it is on the stage.
+    platform::events::ScopedListener requestListener_;
 };
 
 }  // namespace corvath::games::brambletap::views

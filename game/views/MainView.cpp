@@ -165,6 +165,9 @@ MainView::MainView(const Screens& screens)
                                                                     [this](Event&) { deactivateHandler(); }));
         listeners_.emplace_back(*manager, manager->addEventListener(SystemEvent::ACTIVATE,
                                                                     [this](Event&) { activateHandler(); }));
+        listeners_.emplace_back(*manager,
+                                manager->addEventListener(SystemEvent::CONTEXT_CREATE,
+                                                          [this](Event&) { contextCreateHandler(); }));
     }
 
     // The navigator listens once this view is on the stage, which it is by the
@@ -249,6 +252,16 @@ void MainView::deactivateHandler() {
 
 void MainView::activateHandler() {
     if (playing) startMusicTimeout();
+}
+
+void MainView::contextCreateHandler() {
+    // The lost context's release emptied the music too, and a return without a
+    // context sends no "activate": the music starts as after a return once its
+    // sound is back.
+    if (!playing) return;
+    AudioBundle::get<sounds::GameAudioBundle>()->load()->then([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) activateHandler();
+    });
 }
 
 void MainView::startMusicTimeout() {

@@ -22,6 +22,9 @@
 //                                       2000 ms wall-clock timeout starts
 //   "deactivate" of the system manager  music stopped when playing (playing stays)
 //   "activate" of the system manager    when playing, a 2000 ms timeout starts
+//   "contextCreate" of the system       when playing, a 2000 ms timeout starts once
+//   manager (a lost context returns)    the sounds have loaded again (a lost GPU
+//                                       context takes them with every asset state)
 // A timeout that fires while playing is set plays the music from its start
 // without end (playMusic); one that fires while the application is in the
 // background plays nothing (its return starts a timeout of its own).
@@ -73,6 +76,7 @@ protected:
     void switchToStateHandler(platform::events::Event& event);
     void deactivateHandler();
     void activateHandler();
+    void contextCreateHandler();
     void playMusic();
 
     std::shared_ptr<emberlith::core::audio::IAudio> audioEffect;  // the menu music

@@ -17,11 +17,18 @@ void BindingWrapper::setValue(const Value& value) {
         holdValue(value);
         updateWrappers();
         notify();
+        // A listener told just now handed this link another value: that one is followed.
+        if (target() != next) return;
     }
     // Registered once (by key); the target calls it at once when its value is truthy.
     const ListenerId id = next->bindListener(ListenerKey(this, &BindingWrapper::targetValueChanged),
                                              [this](BindingEvent&) { targetValueChanged(); });
-    if (changed) targetListener_ = next->scoped(id);
+    if (target() != next) {
+        // Handed another value by a listener of that first call: this registration is stale.
+        if (changed) next->unbindListener(id);
+        return;
+    }
+    if (changed && targetListener_.id() != id) targetListener_ = next->scoped(id);
 }
 
 const Value& BindingWrapper::observedValue() const {

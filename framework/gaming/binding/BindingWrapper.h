@@ -14,9 +14,11 @@
 //   anything else (no such property, a  stops following the old target and
 //   parent value of null, no Bindable)   tells nobody
 // From then on every change of the target's value refreshes the link's own
-// links and notifies. Its own links (next on a link) read their property from
-// the target's value. A listener bound to a link is called at once when the
-// link has a target, with the target's value.
+// links and notifies. A listener told of a new target may make the parent
+// hand the link another value at once; the link then follows that one only.
+// Its own links (next on a link) read their property from the target's value.
+// A listener bound to a link is called at once when the link has a target,
+// with the target's value.
 //
 // The parent owns its links; a link's registration on its target goes when the
 // link does.

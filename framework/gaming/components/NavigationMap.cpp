@@ -38,6 +38,12 @@ NavigationMap::NavigationMap(std::string_view direction) : direction(direction) 
     setTouchableWhereTransparent(true);
     static_cast<void>(
         addEventListener(TouchEvent::kType, [this](platform::display::Event& e) { onTouch(e); }));
+    // An effect stops for good once its target leaves the stage; a page move
+    // under way lands on its page at once instead, so a hidden map never stays
+    // between two pages and its "screenChange" still comes.
+    static_cast<void>(addEventListener("removedFromStage", [this](platform::display::Event&) {
+        if (_animation->isPlaying()) _animation->end();
+    }));
     _animation = std::make_shared<effects::Animate>(nullptr, 800);
     _animation->setTransition("easeOut");
 }

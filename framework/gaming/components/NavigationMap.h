@@ -27,7 +27,8 @@
 //
 // Page moves animate the viewport on the GPU list's main juggler with the
 // easing `transition` in `duration` ms; a move to the current page takes
-// 2 × duration × distance / page size instead. Events: see NavigationMapEvent.
+// 2 × duration × distance / page size instead. A move under way when the map
+// leaves the stage lands on its page at once. Events: see NavigationMapEvent.
 //   auto map = std::make_shared<NavigationMap>();
 //   map->setScreenWidth(440);
 //   map->addEventListener(NavigationMapEvent::SCREEN_CHANGE, ...);

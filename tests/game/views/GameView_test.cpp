@@ -14,6 +14,7 @@
 #include "framework/gaming/components/Particle.h"
 #include "framework/gaming/components/TextField.h"
 #include "framework/gaming/components/Timer.h"
+#include "framework/gaming/events/ViewStateEvent.h"
 #include "game/factories/LevelFactory.h"
 #include "game/factories/ParticleFactory.h"
 #include "game/model/Level.h"
@@ -381,6 +382,29 @@ TEST_F(GameViewEndingTest, EachPlayEndsOnceWhateverOverlaps) {
         }
         EXPECT_EQ(w.model().saves, saves + (c.completed ? 1 : 0));
         w.endPlay();
+    }
+}
+
+TEST_F(GameViewEndingTest, LeavingDuringAnEndingsPulseAsksForNoResultAfterwards) {
+    // The pause pop-up's restart and menu ask for another screen while the
+    // pulse runs; this screen leaves only once it has faded out.
+    for (const char* leaveTo : {"game", "roomOne"}) {
+        for (const bool completed : {true, false}) {
+            SCOPED_TRACE(std::string(leaveTo) + (completed ? " after a completion" : " after a failure"));
+            w.requests.clear();
+            auto level = play(30);
+            w.advance(10000);
+            if (completed) collect(level, 0);
+            w.advance(completed ? 300 + 2000 : 20000 + 2000);
+            ASSERT_EQ(view().playState(), completed ? PlayState::Completed : PlayState::Failed);
+            ASSERT_TRUE(w.requests.empty()) << "the 2100 ms pulse still runs";
+            view().parent()->dispatchEvent(
+                gaming::events::ViewStateEvent(gaming::events::ViewStateEvent::SWITCH_TO_STATE, leaveTo));
+            w.requests.clear();
+            w.advance(300);  // the fade out, past the pulse's end
+            EXPECT_TRUE(w.requests.empty());
+            w.endPlay();
+        }
     }
 }
 

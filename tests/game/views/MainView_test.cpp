@@ -265,6 +265,29 @@ TEST(MainView, DecidesTheMenuMusicWhenEachSwitchIsRequested) {
     }
 }
 
+TEST(MainView, TheMenuMusicComesBackOnceALostGpuContextHasReturned) {
+    for (const bool inBackground : {true, false}) {
+        SCOPED_TRACE(inBackground ? "lost in the background" : "lost while on show");
+        AppWorld w({.width = 192, .height = 256});
+        w.advance(3000);
+        ASSERT_TRUE(w.menuMusicSounding());
+        const int plays = w.menuMusicPlays();
+        auto& surface = platform::display::GpuSurface::instance();
+        surface.holdContextRecreation(true);
+        if (inBackground) w.rt().runtime().simulateDeactivate();
+        surface.simulateContextLoss();
+        if (inBackground) w.rt().runtime().simulateActivate();  // no context: no "activate"
+        w.advance(100);
+        EXPECT_FALSE(w.menuMusicSounding()) << "its sound went with the context";
+        surface.simulateContextCreate();
+        surface.holdContextRecreation(false);
+        w.advance(5000);
+        EXPECT_EQ(w.current(), "menu");
+        EXPECT_EQ(w.menuMusicPlays(), plays + 1);
+        EXPECT_TRUE(w.menuMusicSounding());
+    }
+}
+
 TEST(MainView, TheBackKeyOnTheMenuOpensTheExitPopUpAndAgainClosesIt) {
     AppWorld w;
     w.back();

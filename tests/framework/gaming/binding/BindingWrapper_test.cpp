@@ -218,5 +218,29 @@ TEST(BindingWrapper, ALevelOutlivingItsCardKeepsNoListenerOfTheGoneLinks) {
     EXPECT_EQ(redraws, 0);
 }
 
+TEST(BindingWrapper, AListenerThatMakesTheHolderShowAnotherLevelLeavesTheLinkOnThatLevelOnly) {
+    // The redraw that hears of level a picks level b instead: from the link's
+    // own notification, or from the at-once call of a's truthy flag.
+    for (const bool fromAtOnce : {false, true}) {
+        SCOPED_TRACE(fromAtOnce ? "at-once call" : "change notification");
+        auto a = std::make_shared<Level>(true);
+        auto b = std::make_shared<Level>(false);
+        BindableObject shown;
+        auto locked = shown.next("locked");
+        int calls = 0;
+        auto id = locked->bindListener([&](BindingEvent&) {
+            if (++calls == (fromAtOnce ? 2 : 1)) shown.setValue(b);
+        });
+        shown.setValue(a);
+        ASSERT_EQ(std::dynamic_pointer_cast<BindingWrapper>(locked)->target(), b->locked);
+
+        calls = 100;  // no more switching
+        a->locked->setValue(false);
+        EXPECT_EQ(calls, 100) << "a is no longer followed";
+        b->locked->setValue(true);
+        EXPECT_EQ(calls, 101);
+        locked->unbindListener(id);
+    }
+}
 }  // namespace
 }  // namespace corvath::gaming::binding

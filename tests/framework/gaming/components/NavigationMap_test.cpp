@@ -410,6 +410,21 @@ TEST_F(NavigationMapTest, AVerticalMapPagesByTheVerticalMovement) {
     EXPECT_EQ(column->viewPortY(), PAGE);
 }
 
+TEST_F(NavigationMapTest, APageMoveUnderWayWhenTheMapLeavesTheStageLandsOnItsPageAtOnce) {
+    map->moveToScreen(1);
+    frames(10);
+    events.take();
+    auto& root = static_cast<platform::display::Sprite&>(*runtime.gpu().root());
+    root.removeChild(view.get());  // its screen is hidden by a transition
+    EXPECT_EQ(map->viewPortX(), PAGE);
+    EXPECT_EQ(events.take(), (Lines{"change 0>1"}));
+    frames(60);
+    root.addChild(view);
+    frames();
+    EXPECT_EQ(map->viewPortX(), PAGE);
+    EXPECT_TRUE(events.take().empty());
+}
+
 TEST_F(NavigationMapTest, AMapDroppedDuringAPageMoveEndsItQuietly) {
     map->moveToScreen(2);
     frames(3);
