@@ -307,26 +307,20 @@ void BM_BusiestPlayFrameDrawing(benchmark::State& state) {
 void BM_BackdropOnlyPlayFrameDrawing(benchmark::State& state) {
     runFrames(state, false, Measure::Drawing);
 }
-BENCHMARK(BM_BusiestPlayFrame)
-    ->UseManualTime()
-    ->Iterations(UPDATE_FRAMES)
-    ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BackdropOnlyPlayFrame)
-    ->UseManualTime()
-    ->Iterations(UPDATE_FRAMES)
-    ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusiestPlayFrameDrawing)
-    ->UseManualTime()
-    ->Iterations(DRAWN_FRAMES)
-    ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BackdropOnlyPlayFrameDrawing)
-    ->UseManualTime()
-    ->Iterations(DRAWN_FRAMES)
-    ->ComputeStatistics("min", bench::fastest)
-    ->Unit(benchmark::kMillisecond);
+// Both kinds of benchmark time a fixed count of frames, reporting the fastest
+// repetition: the update in microseconds, the drawing in milliseconds.
+void updateFrames(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(UPDATE_FRAMES)->ComputeStatistics("min", bench::fastest);
+    b->Unit(benchmark::kMicrosecond);
+}
+void drawnFrames(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(DRAWN_FRAMES)->ComputeStatistics("min", bench::fastest);
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_BusiestPlayFrame)->Apply(updateFrames);
+BENCHMARK(BM_BackdropOnlyPlayFrame)->Apply(updateFrames);
+BENCHMARK(BM_BusiestPlayFrameDrawing)->Apply(drawnFrames);
+BENCHMARK(BM_BackdropOnlyPlayFrameDrawing)->Apply(drawnFrames);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Emberlith.h"
@@ -123,6 +124,15 @@ std::shared_ptr<ToggleButton> toggle(const platform::display::Sprite& container,
                                      const std::shared_ptr<platform::display::Texture>& picture) {
     return AppWorld::find<ToggleButton>(
         container, [&picture](const ToggleButton& b) { return picture && b.upStateNormal == picture; });
+}
+
+// The settings' two switches, sound effects first. The game's art swaps their
+// pictures: the sound effects' switch shows the "sound" picture, the music's
+// the "sfx" one.
+std::pair<std::shared_ptr<ToggleButton>, std::shared_ptr<ToggleButton>> muteSwitches(
+    const SettingsView& settings) {
+    auto menu = TextureBundle::get<textures::MenuTextures>();
+    return {toggle(settings, menu->soundOnUpButton()), toggle(settings, menu->sfxOnUpButton())};
 }
 
 template <class Card>
@@ -553,13 +563,8 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
         tapButton(*w->view<MenuView>("menu"), menuTextures()->settingsUpButton());
         w->settle();
         ASSERT_EQ(w->current(), "settings");
-        auto settings = w->view<SettingsView>("settings");
-        // The game's art swaps the switches' pictures: the sound effects'
-        // switch shows the "sound" picture, the music's the "sfx" one.
-        auto sounds = toggle(*settings, menuTextures()->soundOnUpButton());
-        auto music = toggle(*settings, menuTextures()->sfxOnUpButton());
-        ASSERT_NE(sounds, nullptr);
-        ASSERT_NE(music, nullptr);
+        auto [sounds, music] = muteSwitches(*w->view<SettingsView>("settings"));
+        ASSERT_TRUE(sounds && music);
         EXPECT_TRUE(ears.sounding(MENU_MUSIC));
         w->tap(*sounds);
         w->tap(*music);
@@ -703,10 +708,8 @@ TEST(PlayThrough, AFirstRunFromTheSplashToTheResultsAndASecondRunOnTheSameSave) 
 
     walk.step("the switches on again: effects and music are heard", [&] {
         auto settings = w->view<SettingsView>("settings");
-        auto sounds = toggle(*settings, menuTextures()->soundOnUpButton());
-        auto music = toggle(*settings, menuTextures()->sfxOnUpButton());
-        ASSERT_NE(sounds, nullptr);
-        ASSERT_NE(music, nullptr);
+        auto [sounds, music] = muteSwitches(*settings);
+        ASSERT_TRUE(sounds && music);
         ears.mark();
         w->tap(*music);
         EXPECT_FALSE(ears.heard(CLICK)) << "the music's switch clicks, unheard";
