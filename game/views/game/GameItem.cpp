@@ -151,6 +151,9 @@ void GameItem::blow() {
 
 void GameItem::release() {
     if (!active_) return;
+    // The layer may hold the only reference: it must not go with the removal,
+    // before the pool has it.
+    const auto keep = self();
     onRelease();
     active_ = false;
     touchId_ = -1;
@@ -163,6 +166,7 @@ void GameItem::release() {
 void GameItem::touchListener(TouchEvent& event) {
     auto touch = event.getTouch(this);
     if (!touch || !active_) return;
+    const auto keep = self();  // a pick removes the item from its layer, and the rest runs on it
     if (touch->phase() == TouchPhase::Began)
         touchId_ = touch->id();
     else if (touch->id() != touchId_)
