@@ -3,7 +3,10 @@
 namespace corvath::games::brambletap::views {
 
 std::string twoDigits(std::uint32_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    // Appending to the "0" (rather than prepending to the number) keeps
+    // GCC 12's optimiser from a false -Wrestrict warning in release builds.
+    std::string text = value < 10 ? "0" : "";
+    return text += std::to_string(value);
 }
 
 }  // namespace corvath::games::brambletap::views

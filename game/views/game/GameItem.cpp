@@ -151,9 +151,9 @@ void GameItem::blow() {
 
 void GameItem::release() {
     if (!active_) return;
-    // Between the item layer and the pool nothing else may hold the item (a
-    // touch reaches it through its parts): keep it alive until it is pooled.
-    const auto keep = weak_from_this().lock();
+    // The layer may hold the only reference: it must not go with the removal,
+    // before the pool has it.
+    const auto keep = self();
     onRelease();
     active_ = false;
     touchId_ = -1;
@@ -166,6 +166,7 @@ void GameItem::release() {
 void GameItem::touchListener(TouchEvent& event) {
     auto touch = event.getTouch(this);
     if (!touch || !active_) return;
+    const auto keep = self();  // a pick removes the item from its layer, and the rest runs on it
     if (touch->phase() == TouchPhase::Began)
         touchId_ = touch->id();
     else if (touch->id() != touchId_)

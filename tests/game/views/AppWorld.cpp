@@ -41,12 +41,21 @@ AppWorld::AppWorld(const AppWorldOptions& o)
         platform::runtime::KeyValueStore::resetForTests();  // read afresh, as a new run does
     }
     app_ = rt_->start<Brambletap>();
-    // The first loads, then the menu behind the splash, then the tap prompt.
+    if (o.toMenu) {
+        reachTapPrompt();
+        tapThroughSplash();
+    }
+}
+
+void AppWorld::reachTapPrompt() {
     for (int ms = 0; ms < 10000 && !(mainView_() && mainView_()->navigator->currentViewState); ++ms)
         rt_->advance(1);
     EXPECT_NE(mainView_(), nullptr) << "the first loads did not complete";
     firstMenuMs = nowMs();
     rt_->runFrames(2);
+}
+
+void AppWorld::tapThroughSplash() {
     pointer(PointerPhase::Began, {1, 1});  // the puzzle splash takes it and ends
     pointer(PointerPhase::Ended, {1, 1});
     rt_->advance(0);

@@ -50,6 +50,7 @@ struct AppWorldOptions {
     bool ads = false;                    // a supported RecordingAds double
     std::string storageDir = {};         // empty: a fresh folder
     nlohmann::json store = nullptr;      // written to the game's store before the start
+    bool toMenu = true;                  // false: the test walks the splashes itself
 };
 
 class AppWorld {
@@ -69,6 +70,12 @@ public:
     gaming::navigation::ViewNavigator& navigator() { return *mainView().navigator; }
     model::Model& model();
     platform::ads::RecordingAds& ads() { return *ads_; }
+
+    // The start-up up to the puzzle splash's tap prompt: the first loads, the
+    // menu behind the splash, and the frames that bring the prompt.
+    void reachTapPrompt();
+    // A tap on the prompt, and the time the splash takes to leave.
+    void tapThroughSplash();
 
     // The current screen's state name, and the top pop-up's ("" for none).
     std::string current();

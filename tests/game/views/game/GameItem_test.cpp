@@ -92,6 +92,28 @@ TEST_F(GameItemTest, AnItemThatReachesTheBottomIsCountedAsMissedAndPooled) {
     EXPECT_EQ(box(), item) << "back in the pool";
 }
 
+// An item that is tapped while only its layer holds it (the player's tap on
+// an item no one else keeps, as every falling item is in play) comes whole
+// to the pool.
+TEST_F(GameItemTest, AnItemHeldOnlyByItsLayerIsPickedByATapAndPooledWhole) {
+    std::weak_ptr<FixtureBox> weak;
+    double x = 0, y = 0;
+    {
+        auto item = box();
+        setRandomSequence({0.5, 0});
+        item->start();
+        w.advance(1000);
+        weak = item;
+        x = item->x(), y = item->y();
+    }
+    w.tap(x, y - 8);
+    auto item = weak.lock();
+    ASSERT_NE(item, nullptr) << "kept by the pool";
+    EXPECT_EQ(item->picks, 1);
+    EXPECT_EQ(item->parent(), nullptr);
+    EXPECT_EQ(box(), item);
+}
+
 TEST_F(GameItemTest, ADroppedItemRisesAndSpreadsInsideTheBandThenFalls) {
     struct Case {
         double tx, ty, ratio;
@@ -168,27 +190,6 @@ TEST_F(GameItemTest, AFallEndsOnceAndLeavesNothingForTheNextFallOfTheSameItem) {
     w.advance(PlayWorld::FRAME_MS);
     EXPECT_EQ(item->phases, std::vector{TouchPhase::Began});
     EXPECT_EQ(item->picks, 2);
-}
-
-TEST_F(GameItemTest, AnItemPickedByATapWhileOnlyTheItemLayerHoldsItGoesBackToThePoolWhole) {
-    std::weak_ptr<FixtureBox> watched;
-    double x = 0, y = 0;
-    {
-        auto item = box();
-        setRandomSequence({0.5, 0});
-        item->start();
-        watched = item;
-    }
-    w.advance(1000);
-    ASSERT_FALSE(watched.expired()) << "the item layer holds the falling item";
-    x = watched.lock()->x();
-    y = watched.lock()->y() - 8;
-    w.tap(x, y);
-    auto again = watched.lock();
-    ASSERT_TRUE(again) << "the pool holds the picked item";
-    EXPECT_EQ(again->picks, 1);
-    EXPECT_EQ(again->parent(), nullptr);
-    EXPECT_EQ(box(), again);
 }
 
 }  // namespace
