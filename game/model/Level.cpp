@@ -1,6 +1,7 @@
 #include "game/model/Level.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "framework/core/utils/Log.h"
 #include "game/factories/LevelFactory.h"
@@ -45,8 +46,25 @@ std::shared_ptr<factories::LevelFactory> Level::createLevelFactory() const {
         Log::error("Level {0} has no generator template", uid);
         return nullptr;
     }
-    auto generator = levelFactory->newInstanceAs<factories::LevelFactory>();
-    if (generator) generator->availableGiftParts = parts;
+    std::shared_ptr<factories::LevelFactory> generator;
+    try {
+        generator = levelFactory->newInstanceAs<factories::LevelFactory>();
+    } catch (const std::exception& e) {
+        Log::error("Level {0} has a malformed generator template: {1}", uid, e.what());
+        return nullptr;
+    }
+    if (!generator) return nullptr;
+    // A chance that cannot grow at a positive pace is bad data: that kind
+    // does not come in this level.
+    for (const auto& slot : factories::LevelFactory::SLOTS) {
+        auto& randomizer = (*generator).*slot.member;
+        if (randomizer && !(randomizer->speed > 0)) {
+            Log::error("Level {0}: {1} has the speed {2}, which is not positive; that kind does not come",
+                       uid, slot.name, randomizer->speed);
+            randomizer = nullptr;
+        }
+    }
+    generator->availableGiftParts = parts;
     return generator;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/core/utils/ClassInfo.h"
 #include "game/factories/LevelFactory.h"
 #include "game/model/Part.h"
@@ -88,6 +90,52 @@ TEST(Level, WithoutATemplateThereIsNoGeneratorAndItSaysSo) {
     Level advert("levelAd");
     EXPECT_EQ(advert.createLevelFactory(), nullptr);
     EXPECT_TRUE(log.contains("Level levelAd has no generator template"));
+}
+
+TEST(Level, AMalformedTemplateIsLoggedAndGivesNoGenerator) {
+    const auto randomizer = [](Values args) {
+        return std::make_shared<ClassFactory>(classOf<Randomizer>(), args);
+    };
+    struct Case {
+        const char* slot;
+        std::shared_ptr<ClassFactory> value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"giftPartRandomizer", randomizer({0.6, 0.3}), "No constructor of"},
+        {"noSuchRandomizer", randomizer({0.6, 0.3, 1.0, 0.1, 7u, 4.0}), "Unknown property noSuchRandomizer"},
+    };
+    for (const Case& c : cases) {
+        support::LogCapture log;
+        auto level = levelWithParts(2);
+        level->levelFactory = std::make_shared<ClassFactory>(classOf<LevelFactory>());
+        level->levelFactory->set(c.slot, c.value);
+        std::shared_ptr<LevelFactory> generator;
+        EXPECT_NO_THROW(generator = level->createLevelFactory()) << c.slot;
+        EXPECT_EQ(generator, nullptr) << c.slot;
+        EXPECT_TRUE(log.contains("Level levelFish has a malformed generator template")) << log.text();
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+    }
+}
+
+TEST(Level, ARandomizerWhoseChanceCannotGrowIsLoggedAndItsKindDoesNotCome) {
+    for (double speed : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN()}) {
+        support::LogCapture log;
+        auto level = levelWithParts(2);
+        level->levelFactory = std::make_shared<ClassFactory>(classOf<LevelFactory>());
+        level->levelFactory->set(
+            "woodBoxRandomizer",
+            std::make_shared<ClassFactory>(classOf<Randomizer>(), Values{0.0, 0.1, 0.5, 0.0, 3u, speed}));
+        level->levelFactory->set(
+            "giftPartRandomizer",
+            std::make_shared<ClassFactory>(classOf<Randomizer>(), Values{0.6, 0.3, 1.0, 0.1, 7u, 4.0}));
+        auto generator = level->createLevelFactory();
+        ASSERT_TRUE(generator);
+        EXPECT_EQ(generator->woodBoxRandomizer, nullptr) << speed;
+        EXPECT_TRUE(generator->giftPartRandomizer);
+        EXPECT_EQ(generator->availableGiftParts, level->parts);
+        EXPECT_TRUE(log.contains("Level levelFish: woodBoxRandomizer has the speed")) << log.text();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/views/game/boxes/TNTBox.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/gaming/components/Image.h"
 #include "framework/gaming/effects/IAnimation.h"
@@ -89,10 +91,15 @@ void TNTBox::pick() {
     auto& view = game();
     auto& layer = *view.gameContainer;
     const double radius = blastRadius();
-    for (const auto& child : layer.childrenSnapshot()) {
-        auto item = std::dynamic_pointer_cast<GameItem>(child);
-        // Opened or released earlier in this chain: not blown again.
-        if (!item || item.get() == this || item->parent() != &layer || !item->isActive()) continue;
+    // Each listed item in the fall it is in now: one opened or released
+    // earlier in this chain is not blown again, also when a split in the
+    // chain has already handed it out for a new fall.
+    std::vector<std::pair<std::shared_ptr<GameItem>, unsigned>> listed;
+    for (const auto& child : layer.childrenSnapshot())
+        if (auto item = std::dynamic_pointer_cast<GameItem>(child); item && item.get() != this)
+            listed.emplace_back(item, item->fall());
+    for (const auto& [item, itsFall] : listed) {
+        if (item->parent() != &layer || !item->isActive() || item->fall() != itsFall) continue;
         if (reaches(x(), y(), radius, item->x(), item->y(), item->width(), item->height())) item->blow();
     }
     if (auto generator = view.levelFactory) generator->pickTNT();

@@ -120,6 +120,28 @@ TEST(TNTBox, InAChainEachItemIsBlownOnce) {
     EXPECT_FALSE(log.contains("already pooled")) << log.text();
 }
 
+// The second TNT box's blast opens one paper box and then another, whose
+// split hands the first one out again from the pool, at the second one's
+// place, still inside the first TNT box's reach.
+TEST(TNTBox, ABoxThatASplitInTheChainHandsOutAgainIsNotBlownInItsNewFall) {
+    BoxWorld b(false, {{"paper3BoxRandomizer", {1, 1, 1, 1, views::test::PlayWorld::UNLIMITED, 1}}});
+    b.view().stopClock();
+    auto first = placed<TNTBox>(b, 300, 500);
+    auto second = placed<TNTBox>(b, 450, 500);
+    auto opened = placed<RedPaperBox>(b, 375, 500);
+    auto splitting = placed<RedPaperBox>(b, 400, 520);
+    const unsigned fall = opened->fall();
+    // Each split draws its trial, three colours and three spreads: the first
+    // split's colours are not red, the second's first one is.
+    platform::runtime::setRandomSequence(
+        {0.5, 0.5, 0.5, 0.9, 0.5, 0.5, 0.5, 0.5, 0.1, 0.5, 0.9, 0.5, 0.5, 0.5});
+    first->pick();
+    EXPECT_FALSE(splitting->isActive());
+    EXPECT_EQ(opened->fall(), fall + 1) << "handed out again by the second split";
+    EXPECT_TRUE(opened->isActive()) << "its new fall is left alone by the chain";
+    EXPECT_EQ(b.randomizer(&LevelFactory::paperBoxRandomizer).currentCount, 2u) << "each opened once";
+}
+
 TEST(TNTBox, ATouchHoldsAndCarriesItAndItsEndExplodesItAFrozenOneThawingFirst) {
     BoxWorld b;
     auto tnt = b.spawn<TNTBox>(300);
