@@ -34,6 +34,7 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/GameTextures.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/components/CityLayer.h"
 #include "game/views/twoDigits.h"
 #include "platform/ads/IInterstitialAds.h"
@@ -162,14 +163,8 @@ GameScoreView::GameScoreView()
     roomSelectedHandler();
     roomListener_ = _model->selectedRoom->scoped(
         _model->selectedRoom->bindListener([this](BindingEvent&) { roomSelectedHandler(); }));
-    addedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("addedToStage", [this](Event& e) {
-            if (e.target() == this) addedToStageHandler();
-        }));
-    removedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("removedFromStage", [this](Event& e) {
-            if (e.target() == this) removedFromStageHandler();
-        }));
+    addedListener_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedListener_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 GameScoreView::~GameScoreView() {

@@ -10,6 +10,7 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/components/itemrenderers/BaseItemRenderer.h"
 #include "game/views/templates/LevelsTemplate.h"
 #include "game/views/twoDigits.h"
@@ -54,7 +55,7 @@ PickerView::PickerView(std::string backState)
     (void)backButton->addEventListener("triggered", [this, backState = std::move(backState)](Event&) {
         dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, backState));
     });
-    (void)addEventListener("addedToStage", [this](Event&) { arrived(); });
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { arrived(); });
 }
 
 PickerView::~PickerView() = default;
