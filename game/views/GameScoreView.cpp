@@ -57,7 +57,6 @@ using gaming::effects::Parallel;
 using gaming::effects::Resize;
 using gaming::effects::Scale;
 using gaming::effects::Sequence;
-using platform::display::Event;
 
 namespace {
 
@@ -153,12 +152,9 @@ GameScoreView::GameScoreView()
     addElement(menuButton, {$hCenter(0)->rcpx(), $bottom(60)->rcpx()});
     addElement(nextButton, {$hCenter(130)->rcpx(), $bottom(60)->rcpx()});
 
-    restartListener_ = platform::events::ScopedListener(
-        *restartButton, restartButton->addEventListener("triggered", [this](Event&) { replyHandler(); }));
-    menuListener_ = platform::events::ScopedListener(
-        *menuButton, menuButton->addEventListener("triggered", [this](Event&) { menuHandler(); }));
-    nextListener_ = platform::events::ScopedListener(
-        *nextButton, nextButton->addEventListener("triggered", [this](Event&) { nextHandler(); }));
+    restartListener_ = ViewUtil::onTriggered(*restartButton, [this] { replyHandler(); });
+    menuListener_ = ViewUtil::onTriggered(*menuButton, [this] { menuHandler(); });
+    nextListener_ = ViewUtil::onTriggered(*nextButton, [this] { nextHandler(); });
 
     roomSelectedHandler();
     roomListener_ = _model->selectedRoom->scoped(

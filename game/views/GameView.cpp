@@ -143,10 +143,8 @@ GameView::GameView()
     pauseButton = std::make_shared<Button>(gameTextures->pauseUpButton(), "", gameTextures->pauseDownButton(),
                                            audio->clickSound());
     addElement(pauseButton, {$right(20)->rcpx(), $bottom(20)->rcpx()});
-    pauseButtonListener_ = platform::events::ScopedListener(
-        *pauseButton, pauseButton->addEventListener("triggered", [this](Event&) {
-            dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "pause"));
-        }));
+    pauseButtonListener_ = ViewUtil::onTriggered(
+        *pauseButton, [this] { dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "pause")); });
 
     particleFactory = std::make_shared<factories::ParticleFactory>();
     factory = std::make_shared<factories::GameFactory>(this);

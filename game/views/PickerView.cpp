@@ -52,7 +52,7 @@ PickerView::PickerView(std::string backState)
           TextureBundle::get<textures::CommonTextures>()->backDownButton(),
           emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->clickSound())) {
     headerIcon->setTouchable(false);
-    (void)backButton->addEventListener("triggered", [this, backState = std::move(backState)](Event&) {
+    backListener_ = ViewUtil::onTriggered(*backButton, [this, backState = std::move(backState)] {
         dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, backState));
     });
     addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { arrived(); });

@@ -79,7 +79,7 @@ private:
     void enableCards(bool enabled);
     void updateParallax();
 
-    platform::events::ScopedListener addedToStage_;
+    platform::events::ScopedListener backListener_, addedToStage_;
 };
 
 }  // namespace corvath::games::brambletap::views
