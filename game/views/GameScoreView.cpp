@@ -34,6 +34,7 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/GameTextures.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/components/CityLayer.h"
 #include "game/views/twoDigits.h"
 #include "platform/ads/IInterstitialAds.h"
@@ -56,7 +57,6 @@ using gaming::effects::Parallel;
 using gaming::effects::Resize;
 using gaming::effects::Scale;
 using gaming::effects::Sequence;
-using platform::display::Event;
 
 namespace {
 
@@ -152,24 +152,15 @@ GameScoreView::GameScoreView()
     addElement(menuButton, {$hCenter(0)->rcpx(), $bottom(60)->rcpx()});
     addElement(nextButton, {$hCenter(130)->rcpx(), $bottom(60)->rcpx()});
 
-    restartListener_ = platform::events::ScopedListener(
-        *restartButton, restartButton->addEventListener("triggered", [this](Event&) { replyHandler(); }));
-    menuListener_ = platform::events::ScopedListener(
-        *menuButton, menuButton->addEventListener("triggered", [this](Event&) { menuHandler(); }));
-    nextListener_ = platform::events::ScopedListener(
-        *nextButton, nextButton->addEventListener("triggered", [this](Event&) { nextHandler(); }));
+    restartListener_ = ViewUtil::onTriggered(*restartButton, [this] { replyHandler(); });
+    menuListener_ = ViewUtil::onTriggered(*menuButton, [this] { menuHandler(); });
+    nextListener_ = ViewUtil::onTriggered(*nextButton, [this] { nextHandler(); });
 
     roomSelectedHandler();
     roomListener_ = _model->selectedRoom->scoped(
         _model->selectedRoom->bindListener([this](BindingEvent&) { roomSelectedHandler(); }));
-    addedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("addedToStage", [this](Event& e) {
-            if (e.target() == this) addedToStageHandler();
-        }));
-    removedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("removedFromStage", [this](Event& e) {
-            if (e.target() == this) removedFromStageHandler();
-        }));
+    addedListener_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedListener_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 GameScoreView::~GameScoreView() {

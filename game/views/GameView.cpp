@@ -37,6 +37,7 @@
 #include "game/textures/GameTextures.h"
 #include "game/textures/LevelCommonTextures.h"
 #include "game/textures/LevelTextureState.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/components/CityLayer.h"
 #include "game/views/game/GameItem.h"
 #include "game/views/game/GameJuggler.h"
@@ -142,10 +143,8 @@ GameView::GameView()
     pauseButton = std::make_shared<Button>(gameTextures->pauseUpButton(), "", gameTextures->pauseDownButton(),
                                            audio->clickSound());
     addElement(pauseButton, {$right(20)->rcpx(), $bottom(20)->rcpx()});
-    pauseButtonListener_ = platform::events::ScopedListener(
-        *pauseButton, pauseButton->addEventListener("triggered", [this](Event&) {
-            dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "pause"));
-        }));
+    pauseButtonListener_ = ViewUtil::onTriggered(
+        *pauseButton, [this] { dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, "pause")); });
 
     particleFactory = std::make_shared<factories::ParticleFactory>();
     factory = std::make_shared<factories::GameFactory>(this);
@@ -159,14 +158,8 @@ GameView::GameView()
     pauseListener_ = _model->pause->scoped(
         _model->pause->bindListener([this](BindingEvent& e) { pauseChanged(e.value().boolean()); }));
 
-    addedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("addedToStage", [this](Event& e) {
-            if (e.target() == this) addedToStage();
-        }));
-    removedListener_ =
-        platform::events::ScopedListener(*this, addEventListener("removedFromStage", [this](Event& e) {
-            if (e.target() == this) removedFromStage();
-        }));
+    addedListener_ = ViewUtil::onAddedToStage(*this, [this] { addedToStage(); });
+    removedListener_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStage(); });
 }
 
 GameView::~GameView() {

@@ -25,10 +25,8 @@ LoadingView::LoadingView()
     addElement(background, {$width(100)->pct(), $height(100)->pct()});
     timerTick_ =
         ScopedListener(*timer, timer->addEventListener(Timer::TIMER, [this](Event&) { timerHandler(); }));
-    addedToStage_ =
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); }));
-    removedFromStage_ = ScopedListener(
-        *this, addEventListener("removedFromStage", [this](Event&) { removedFromStageHandler(); }));
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedFromStage_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 LoadingView::~LoadingView() = default;

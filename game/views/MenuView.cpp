@@ -25,8 +25,6 @@ using namespace gaming::layouts;
 using consts::AppConsts;
 using consts::ViewStates;
 using gaming::events::ViewStateEvent;
-using platform::events::Event;
-using platform::events::ScopedListener;
 
 namespace {
 constexpr double SCORE_FONT_SIZE = 56;
@@ -91,8 +89,7 @@ MenuView::MenuView()
         [this](gaming::binding::BindingEvent&) { totalScoreHandler(model->totalScore->value()); })));
     if (!model->locale || model->locale->empty()) model->locale = std::string(AppConsts::LOCALES[0]);
 
-    listeners_.push_back(
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); })));
+    listeners_.push_back(ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); }));
 }
 
 MenuView::~MenuView() = default;

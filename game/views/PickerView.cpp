@@ -10,6 +10,7 @@
 #include "game/sounds/GameAudioBundle.h"
 #include "game/textures/CommonTextures.h"
 #include "game/textures/LevelCommonTextures.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/components/itemrenderers/BaseItemRenderer.h"
 #include "game/views/templates/LevelsTemplate.h"
 #include "game/views/twoDigits.h"
@@ -51,10 +52,10 @@ PickerView::PickerView(std::string backState)
           TextureBundle::get<textures::CommonTextures>()->backDownButton(),
           emberlith::core::audio::AudioBundle::get<sounds::GameAudioBundle>()->clickSound())) {
     headerIcon->setTouchable(false);
-    (void)backButton->addEventListener("triggered", [this, backState = std::move(backState)](Event&) {
+    backListener_ = ViewUtil::onTriggered(*backButton, [this, backState = std::move(backState)] {
         dispatchEvent(ViewStateEvent(ViewStateEvent::SWITCH_TO_STATE, backState));
     });
-    (void)addEventListener("addedToStage", [this](Event&) { arrived(); });
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { arrived(); });
 }
 
 PickerView::~PickerView() = default;

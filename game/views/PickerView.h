@@ -29,6 +29,7 @@
 #include "framework/gaming/components/TextField.h"
 #include "framework/gaming/components/renderers/DataRenderer.h"
 #include "game/views/components/CityLayer.h"
+#include "platform/events/ScopedListener.h"
 
 namespace corvath::games::brambletap::model {
 class Model;
@@ -77,6 +78,8 @@ protected:
 private:
     void enableCards(bool enabled);
     void updateParallax();
+
+    platform::events::ScopedListener backListener_, addedToStage_;
 };
 
 }  // namespace corvath::games::brambletap::views

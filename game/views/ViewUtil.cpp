@@ -33,9 +33,7 @@ std::shared_ptr<components::CityLayer2013> ViewUtil::addBackdrop(gaming::compone
 
 ScopedListener ViewUtil::onTriggered(platform::display::EventDispatcher& target,
                                      std::function<void()> handler) {
-    return ScopedListener(
-        target, target.addEventListener(
-                    "triggered", [handler = std::move(handler)](platform::events::Event&) { handler(); }));
+    return listen(target, "triggered", std::move(handler));
 }
 
 void ViewUtil::dispatchViewState(platform::display::EventDispatcher& view, const char* type,

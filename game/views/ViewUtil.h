@@ -6,10 +6,12 @@
 // The textures and sounds must be loaded before a piece is made.
 //   auto play = ViewUtil::button(menu->playUpButton(), menu->playDownButton());
 //   listeners.push_back(ViewUtil::onTriggered(*play, [this] { ... }));
+//   addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
 //   ViewUtil::dispatchViewState(*this, ViewStateEvent::SWITCH_TO_STATE, ViewStates::ROOMS);
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "framework/gaming/components/Button.h"
 #include "framework/gaming/components/Image.h"
@@ -46,10 +48,34 @@ public:
     // listener goes.
     [[nodiscard]] static platform::events::ScopedListener onTriggered(
         platform::display::EventDispatcher& target, std::function<void()> handler);
+    // Calls the handler each time the view arrives on (leaves) the stage, until
+    // the returned listener goes; for the GPU list and the classic one alike.
+    // The stage sends these to every object of the subtree without bubbling,
+    // so each one the view hears is its own.
+    template <platform::events::Ordering O>
+    [[nodiscard]] static platform::events::ScopedListener onAddedToStage(
+        platform::events::BasicEventDispatcher<O>& view, std::function<void()> handler) {
+        return listen(view, "addedToStage", std::move(handler));
+    }
+    template <platform::events::Ordering O>
+    [[nodiscard]] static platform::events::ScopedListener onRemovedFromStage(
+        platform::events::BasicEventDispatcher<O>& view, std::function<void()> handler) {
+        return listen(view, "removedFromStage", std::move(handler));
+    }
     // Asks for a screen change: a bubbling ViewStateEvent of the type and
     // state, dispatched on the view.
     static void dispatchViewState(platform::display::EventDispatcher& view, const char* type,
                                   std::string_view state);
+
+private:
+    // A listener of the target's events of the type that calls the handler.
+    template <platform::events::Ordering O>
+    static platform::events::ScopedListener listen(platform::events::BasicEventDispatcher<O>& target,
+                                                   const char* type, std::function<void()> handler) {
+        return platform::events::ScopedListener(
+            target, target.addEventListener(
+                        type, [handler = std::move(handler)](platform::events::Event&) { handler(); }));
+    }
 };
 
 }  // namespace corvath::games::brambletap::views

@@ -7,6 +7,7 @@
 #include "framework/gaming/effects/Sequence.h"
 #include "framework/gaming/layouts/Rules.h"
 #include "game/textures/CommonTextures.h"
+#include "game/views/ViewUtil.h"
 
 namespace corvath::games::brambletap::views::components {
 
@@ -17,8 +18,6 @@ using gaming::effects::NaN;
 using gaming::effects::Parallel;
 using gaming::effects::Scale;
 using gaming::effects::Sequence;
-using platform::display::Event;
-using platform::events::ScopedListener;
 using textures::CommonTextures;
 
 namespace {
@@ -81,10 +80,8 @@ Background::Background(std::shared_ptr<Texture> skyTexture, bool animateStars_, 
 
     addElement(clouds, {$width(100)->pct(), $height(100)->pct()});
 
-    addedToStage_ =
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); }));
-    removedFromStage_ = ScopedListener(
-        *this, addEventListener("removedFromStage", [this](Event&) { removedFromStageHandler(); }));
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedFromStage_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 Background::~Background() = default;

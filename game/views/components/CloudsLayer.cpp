@@ -2,14 +2,13 @@
 
 #include "framework/core/Emberlith.h"
 #include "framework/gaming/core/GameGlobals.h"
+#include "game/views/ViewUtil.h"
 #include "platform/display/GpuList.h"
 
 namespace corvath::games::brambletap::views::components {
 
 using emberlith::core::utils::classOf;
 using emberlith::core::utils::Instance;
-using platform::display::Event;
-using platform::events::ScopedListener;
 
 namespace {
 
@@ -44,10 +43,8 @@ CloudsLayer::CloudsLayer(bool animatable_)
         _animatedClouds.push_back(_cloudHelper);
     }
     _cloudHelper.reset();
-    addedToStage_ =
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); }));
-    removedFromStage_ = ScopedListener(
-        *this, addEventListener("removedFromStage", [this](Event&) { removedFromStageHandler(); }));
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedFromStage_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 CloudsLayer::~CloudsLayer() = default;

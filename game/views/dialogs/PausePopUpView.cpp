@@ -60,10 +60,8 @@ PausePopUpView::PausePopUpView()
     listeners_.push_back(ViewUtil::onTriggered(*restartButton, [this] { replyHandler(); }));
     listeners_.push_back(ViewUtil::onTriggered(*menuButton, [this] { menuHandler(); }));
 
-    listeners_.push_back(
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); })));
-    listeners_.push_back(ScopedListener(
-        *this, addEventListener("removedFromStage", [this](Event&) { removedFromStageHandler(); })));
+    listeners_.push_back(ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); }));
+    listeners_.push_back(ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); }));
 }
 
 PausePopUpView::~PausePopUpView() = default;

@@ -5,6 +5,7 @@
 
 #include "artwork/textures/Symbols.h"
 #include "framework/gaming/layouts/Rules.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/splash/ScaleBox.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Random.h"
@@ -49,10 +50,8 @@ GameSplashPuzzle::GameSplashPuzzle(std::function<void()> removeCallback)
       timer(std::make_shared<Timer>(PIECE_DELAY_MS, PIECE_REPEAT_COUNT)) {
     timerTick_ =
         ScopedListener(*timer, timer->addEventListener(Timer::TIMER, [this](Event&) { timerHandler(); }));
-    addedToStage_ =
-        ScopedListener(*this, addEventListener("addedToStage", [this](Event&) { addedToStageHandler(); }));
-    removedFromStage_ = ScopedListener(
-        *this, addEventListener("removedFromStage", [this](Event&) { removedFromStageHandler(); }));
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStageHandler(); });
+    removedFromStage_ = ViewUtil::onRemovedFromStage(*this, [this] { removedFromStageHandler(); });
 }
 
 GameSplashPuzzle::~GameSplashPuzzle() = default;

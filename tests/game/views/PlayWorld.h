@@ -63,11 +63,6 @@ struct PlayWorldOptions {
 };
 
 class PlayWorld {
-    struct Reset {
-        Reset() { resetScreenState(); }
-        ~Reset() { resetScreenState(); }
-    };
-
 public:
     // A randomizer's six settings, in its constructor's order.
     struct Chance {
@@ -119,7 +114,7 @@ public:
     std::vector<std::string> requests;
 
 private:
-    Reset reset_;
+    ScreenStateReset reset_;
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 
 public:

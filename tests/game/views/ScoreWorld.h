@@ -50,11 +50,6 @@ struct PlayResult {
 };
 
 class ScoreWorld {
-    struct Reset {
-        Reset() { resetScreenState(); }
-        ~Reset() { resetScreenState(); }
-    };
-
 public:
     static constexpr int WIDTH = 384;
     static constexpr int HEIGHT = 512;
@@ -91,7 +86,7 @@ public:
     const std::shared_ptr<platform::ads::RecordingAds> ads = std::make_shared<platform::ads::RecordingAds>();
 
 private:
-    Reset reset_;
+    ScreenStateReset reset_;
     support::ScopedEnv system_{"PLATFORM_SYSTEM", "desktop"};
 
 public:

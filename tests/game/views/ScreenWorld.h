@@ -3,7 +3,7 @@
 // share: putting the process-wide state back, starting a framework root and a
 // GPU list on the virtual clock as the application does, and waiting for a
 // load on that clock.
-//   struct Reset { Reset() { resetScreenState(); } ~Reset() { resetScreenState(); } } reset_;
+//   ScreenStateReset reset_;  // declared before the root
 //   startScreens(f, gpu, 768, 1024);
 //   EXPECT_TRUE(completeOn(f, bundle->load()));
 #include <memory>
@@ -18,6 +18,13 @@ namespace corvath::games::brambletap::views::test {
 // catalogues, the item sounds, the GPU surface, the game font and the
 // advertising and analytics extensions, as a new process has them.
 void resetScreenState();
+
+// Puts that state back when made and when gone: a world's member declared
+// before its framework root, so before the root is made and after it is gone.
+struct ScreenStateReset {
+    ScreenStateReset() { resetScreenState(); }
+    ~ScreenStateReset() { resetScreenState(); }
+};
 
 // The globals as the application shell fills them (design size 768 x 1024,
 // design DPI 240), the root started with its GPU context, the GPU list

@@ -4,6 +4,7 @@
 
 #include "framework/gaming/layouts/Rules.h"
 #include "game/model/Level.h"
+#include "game/views/ViewUtil.h"
 #include "game/views/twoDigits.h"
 #include "platform/runtime/Clock.h"
 
@@ -37,8 +38,8 @@ LevelHolidayItemRenderer::LevelHolidayItemRenderer()
     countdownText->setVisible(false);
     (void)timer->addEventListener(platform::runtime::Timer::TIMER,
                                   [this](platform::events::Event&) { tick(); });
-    (void)addEventListener("addedToStage", [this](platform::display::Event&) { addedToStage(); });
-    (void)addEventListener("removedFromStage", [this](platform::display::Event&) { timer->stop(); });
+    addedToStage_ = ViewUtil::onAddedToStage(*this, [this] { addedToStage(); });
+    removedFromStage_ = ViewUtil::onRemovedFromStage(*this, [this] { timer->stop(); });
 }
 
 LevelHolidayItemRenderer::~LevelHolidayItemRenderer() = default;

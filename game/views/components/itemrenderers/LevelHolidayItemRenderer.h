@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "game/views/components/itemrenderers/LevelItemRenderer.h"
+#include "platform/events/ScopedListener.h"
 #include "platform/runtime/Timer.h"
 
 namespace corvath::games::brambletap::views::components::itemrenderers {
@@ -46,6 +47,8 @@ protected:
 private:
     void tick();
     void addedToStage();
+
+    platform::events::ScopedListener addedToStage_, removedFromStage_;
 };
 
 }  // namespace corvath::games::brambletap::views::components::itemrenderers
