@@ -13,6 +13,8 @@
 // (MONKEY_TRACE=1 also prints each action and each logged line as they come.)
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +99,12 @@ private:
         test::AppWorldOptions options;
         options.toMenu = chance(0.7);
         options.storageDir = storage_;
+        // Phones of several sizes and shapes, one per seed (a second run keeps it).
+        static constexpr int sizes[][2] = {{384, 512}, {384, 512}, {320, 480},
+                                           {360, 640}, {240, 320}, {450, 600}};
+        if (!sized_) size_ = pick(0, int(std::size(sizes)) - 1), sized_ = true;
+        options.width = sizes[size_][0];
+        options.height = sizes[size_][1];
         w_ = std::make_unique<AppWorld>(options);
         storage_ = w_->rt().storageDir();
         width_ = options.width;
@@ -159,9 +167,8 @@ private:
         if (!object->visible() || !object->touchable()) return;
         if (object->hasEventListener(platform::display::TouchEvent::kType) ||
             std::dynamic_pointer_cast<views::game::GameItem>(object)) {
-            const auto b = object->getBounds(nullptr);
-            const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-            if (x >= 0 && x < width_ && y >= 0 && y < height_) out.push_back(object);
+            const auto at = middleOf(*object);
+            if (at.x >= 0 && at.x < width_ && at.y >= 0 && at.y < height_) out.push_back(object);
         }
         if (auto sprite = std::dynamic_pointer_cast<platform::display::Sprite>(object))
             for (int i = 0; i < sprite->numChildren(); ++i) collect(sprite->getChildAt(i), out);
@@ -172,9 +179,14 @@ private:
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
 
-    std::string nameOf(const DisplayObject& object) {
-        std::string name = typeid(object).name();
-        return name.substr(0, 60);
+    // The object's class name without its namespaces.
+    static std::string nameOf(const DisplayObject& object) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
+        const std::string name = status == 0 && readable ? readable.get() : typeid(object).name();
+        const auto last = name.rfind("::");
+        return last == std::string::npos ? name : name.substr(last + 2);
     }
 
     void tapAt(Point at, int framesBetween = 0) {
@@ -276,7 +288,10 @@ private:
             w_->rt().runtime().simulateRenderReset(platform::runtime::RenderReset::TargetsReset);
             w_->advance(0);
         } else if (roll < 75) {
-            const int wdt = chance(0.5) ? 384 : pick(200, 384), hgt = chance(0.5) ? 512 : pick(260, 512);
+            const auto full = w_->rt().backend().maxStageSize();
+            const int fullW = full.width, fullH = full.height;
+            const int wdt = chance(0.5) ? fullW : pick(fullW / 2, fullW),
+                      hgt = chance(0.5) ? fullH : pick(fullH / 2, fullH);
             note("resize to " + std::to_string(wdt) + "x" + std::to_string(hgt));
             w_->rt().runtime().resizeStage(wdt, hgt);
             w_->advance(0);
@@ -418,7 +433,8 @@ private:
     std::unique_ptr<AppWorld> w_;
     std::string storage_;
     int width_ = 384, height_ = 512;
-    bool active_ = true, held_ = false, unlocked_ = false;
+    bool active_ = true, held_ = false, unlocked_ = false, sized_ = false;
+    int size_ = 0;
     double shownAtMs_ = 0;
     int restarts_ = 0;
     std::size_t traced_ = 0;
