@@ -188,15 +188,21 @@ std::shared_ptr<Future> TextureBundle::load() {
 
     std::weak_ptr<TextureBundle> weak = weak_from_this();
     for (const TextureKey& key : loaderOrder_) {
-        std::shared_ptr<ITextureLoader> loader = loaders.at(key);
+        // The loader is held by the bundle only: the task waits on the loader's
+        // own future, so a strong hold here would keep a bundle dropped in the
+        // middle of its load alive, loader and task holding each other.
+        std::weak_ptr<ITextureLoader> weakLoader = loaders.at(key);
         thread()
-            .schedule([weak, generation, loader]() -> std::shared_ptr<Future> {
+            .schedule([weak, generation, weakLoader]() -> std::shared_ptr<Future> {
                 auto self = weak.lock();
-                if (!self || self->generation_ != generation) return nullptr;  // dropped
+                auto loader = weakLoader.lock();
+                if (!self || !loader || self->generation_ != generation) return nullptr;  // dropped
                 return loader->load();
             })
-            ->then([weak, generation, loader] {
-                if (auto self = weak.lock()) self->onLoaderDone(loader, generation);
+            ->then([weak, generation, weakLoader] {
+                auto self = weak.lock();
+                auto loader = weakLoader.lock();
+                if (self && loader) self->onLoaderDone(loader, generation);
             });
     }
     return future;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TextureTestWorld.h"
+#include "framework/core/utils/SingletonLocator.h"
 #include "platform/display/GpuSurface.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
@@ -314,6 +315,30 @@ TEST(TextureBundle, AnUnloadDuringALoadDropsItsWorkAndBuildsNothing) {
 
     ASSERT_TRUE(world.waitFor(bundle->load()));
     EXPECT_TRUE(bundle->getTexture(kGreen) && bundle->getTexture("p") && bundle->getTextureAtlas("atlas"));
+    EXPECT_EQ(Bitmap::liveCount(), bitmaps);
+}
+
+TEST(TextureBundle, ABundleDroppedInTheMiddleOfALoadIsFreedWithWhatItsLoadHeld) {
+    TextureTestWorld world;
+    world.write("textures/atlas.xml", kRedBlueLayout);
+    const int bitmaps = Bitmap::liveCount();
+    std::weak_ptr<Scripted> weak;
+    {
+        auto bundle = scripted([](Scripted& b) {
+            b.regVectartTextureAtlas("atlas", {kRed, kBlue}, "../textures/atlas.xml");
+            b.regVectartTexture(kGreen);
+        });
+        weak = bundle;
+        bundle->load();
+        world.loop().advance(2);  // the layout is read, the sheet made, its symbols not yet drawn
+        ASSERT_EQ(bundle->getTextureAtlas("atlas"), nullptr);
+        ASSERT_GT(Bitmap::liveCount(), bitmaps);
+    }
+    // The process-wide instance and the texture thread go, as at the end of a run.
+    utils::SingletonLocator::resetForTests();
+    TextureBundle::resetForTests();
+    world.loop().advance(100);
+    EXPECT_TRUE(weak.expired());
     EXPECT_EQ(Bitmap::liveCount(), bitmaps);
 }
 
